@@ -1,0 +1,80 @@
+// Element-by-element products, walking each position's array in element order.
+#include "ebe_store.h"
+
+namespace {
+
+// Row i of a 3 by 3 element matrix times (xa, xb, xc), as one sum.
+inline double row3(const double* const* k, int i, long e, double xa, double xb, double xc)
+{
+    return (k[3 * i][e] * xa + k[3 * i + 1][e] * xb) + k[3 * i + 2][e] * xc;
+}
+
+// Row i of a 6 by 6 element matrix times the element's six values, as one sum.
+inline double row6(const double* const* k, int i, long e, const double* xe)
+{
+    const double* const* r = k + 6 * i;
+    return ((((r[0][e] * xe[0] + r[1][e] * xe[1]) + r[2][e] * xe[2]) + r[3][e] * xe[3]) + r[4][e] * xe[4]) +
+           r[5][e] * xe[5];
+}
+
+template <int M>
+void positions(const EbeStore& s, const double* (&k)[M * M])
+{
+    assert(s.m == M);
+    for (int i = 0; i < M; ++i)
+        for (int j = 0; j < M; ++j) k[M * i + j] = s.pos(i, j);
+}
+
+// One element of a 3 by 3 store: every x read before any y is touched.
+inline void product3(const double* const* k, const int* nd, long e, double* y, const double* x)
+{
+    int a = nd[0] - 1, b = nd[1] - 1, c = nd[2] - 1;
+    double xa = x[a], xb = x[b], xc = x[c];
+    y[a] = y[a] + row3(k, 0, e, xa, xb, xc);
+    y[b] = y[b] + row3(k, 1, e, xa, xb, xc);
+    y[c] = y[c] + row3(k, 2, e, xa, xb, xc);
+}
+
+inline void product6(const double* const* k, const int* nd, long e, double* y, const double* x)
+{
+    int dof[6];
+    double xe[6];
+    for (int a = 0; a < 3; ++a) {
+        dof[2 * a] = 2 * nd[a] - 2;
+        dof[2 * a + 1] = 2 * nd[a] - 1;
+    }
+    for (int i = 0; i < 6; ++i) xe[i] = x[dof[i]];
+    for (int i = 0; i < 6; ++i) y[dof[i]] = y[dof[i]] + row6(k, i, e, xe);
+}
+
+}  // namespace
+
+void ebe_product3(const EbeStore& s, double* y, const double* x, int e)
+{
+    const double* k[9];
+    positions<3>(s, k);
+    product3(k, s.mesh.ndn + static_cast<long>(e) * s.mesh.stride, e, y, x);
+}
+
+void ebe_product6(const EbeStore& s, double* y, const double* x, int e)
+{
+    const double* k[36];
+    positions<6>(s, k);
+    product6(k, s.mesh.ndn + static_cast<long>(e) * s.mesh.stride, e, y, x);
+}
+
+void ebe_multiply(const EbeStore& s, double* y, const double* x, int n)
+{
+    for (int i = 0; i < n; ++i) y[i] = 0.0;
+    const int* nd = s.mesh.ndn;
+    const long stride = s.mesh.stride;
+    if (s.m == 3) {
+        const double* k[9];
+        positions<3>(s, k);
+        for (long e = 0; e < s.mesh.ne; ++e) product3(k, nd + e * stride, e, y, x);
+    } else {
+        const double* k[36];
+        positions<6>(s, k);
+        for (long e = 0; e < s.mesh.ne; ++e) product6(k, nd + e * stride, e, y, x);
+    }
+}
