@@ -48,8 +48,10 @@ MeshArgs read_arguments(const MeshConfig& cfg, int argc, const char* const* argv
         return a;
     }
     if (cfg.takes_mesh_type) {
+        // text without leading digits reads as 0, triangles, as the mesher has always
+        // converted it; only a number other than 0 and 1 is refused
         a.mesh_type = convert_argument(argv[2], &digits);
-        if (!digits || (a.mesh_type != 0 && a.mesh_type != 1))
+        if (a.mesh_type != 0 && a.mesh_type != 1)
             refuse(cfg, out, strf("the mesh_type '%s' is neither 0 (triangles) nor 1 (quadrilaterals)", argv[2]));
     }
     return a;

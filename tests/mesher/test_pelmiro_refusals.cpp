@@ -57,7 +57,6 @@ TEST(Refusals, BadCommandLinesPrintTheUsageAndTouchNothing)
         {"pelmiro_const", {"-99999999999", "0"}, 1, "the partition_number -2147483648 is below 1"},
         {"pelmiro_const", {"5", "2"}, 1, "the mesh_type '2' is neither 0 (triangles) nor 1 (quadrilaterals)"},
         {"pelmiro_const", {"5", "-1"}, 1, "the mesh_type '-1' is neither 0 (triangles) nor 1 (quadrilaterals)"},
-        {"pelmiro_const", {"5", "quad"}, 1, "the mesh_type 'quad' is neither 0 (triangles) nor 1 (quadrilaterals)"},
         {"pelmiro_tri", {}, 1, "the partition_number is missing"},
         {"pelmiro_hea", {"x"}, 1, "the partition_number 'x' is not a number"},
         {"pelmiro_flu", {"0", "3"}, 1, "the partition_number 0 is below 1"},
@@ -101,6 +100,29 @@ TEST(Refusals, ArgumentsConvertAsDecimalPrefixes)
         RunResult r = box.run(c.program, c.args);
         ASSERT_EQ(r.status, 0) << c.args[0] << ": " << r.err;
         EXPECT_EQ(box.read("nalvik.txt").rfind(c.header, 0), 0u) << c.args[0];
+    }
+}
+
+TEST(Refusals, MeshTypeWithoutLeadingDigitsMeansTriangles)
+{
+    // a mesh_type is read as a decimal prefix too: text without digits is 0, so
+    // the run is the triangle run, byte for byte, and not a refusal
+    Sandbox reference;
+    reference.write("data2d.txt", good);
+    const RunResult tri = reference.run("pelmiro_const", {"2", "0"});
+    ASSERT_EQ(tri.status, 0) << tri.err;
+    const std::string tri_mesh = reference.read("nalvik.txt");
+    // 2 by 2 cells in each of the two squares: 15 nodes and 16 triangles
+    ASSERT_EQ(tri_mesh.rfind("15\t1\t16\t", 0), 0u);
+
+    for (const char* type : {"abc", "", "x1", "quad", " ", "-x", "0.5"}) {
+        Sandbox box;
+        box.write("data2d.txt", good);
+        RunResult r = box.run("pelmiro_const", {"2", type});
+        EXPECT_EQ(r.status, 0) << "'" << type << "': " << r.err;
+        EXPECT_EQ(r.err, "") << "'" << type << "'";
+        EXPECT_EQ(r.out, tri.out) << "'" << type << "'";
+        EXPECT_EQ(box.read("nalvik.txt"), tri_mesh) << "'" << type << "'";
     }
 }
 
