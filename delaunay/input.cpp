@@ -167,19 +167,45 @@ void check_outline(const Outline& in, const Scanner& sc)
                                v, a, b));
         }
 
-    // an exterior boundary inside another belongs in the interior boundaries
-    std::vector<double> px, py;
-    for (int j = 1; j <= in.n_exterior; ++j) {
-        px.clear(), py.clear();
+    // the outline of each exterior boundary, in list order
+    std::vector<std::vector<double>> px(in.n_exterior + 1), py(in.n_exterior + 1);
+    for (int j = 1; j <= in.n_exterior; ++j)
         for (int k = 1; k <= in.exterior_count[j]; ++k) {
-            px.push_back(in.x[in.exterior_order[j][k]]);
-            py.push_back(in.y[in.exterior_order[j][k]]);
+            px[j].push_back(in.x[in.exterior_order[j][k]]);
+            py[j].push_back(in.y[in.exterior_order[j][k]]);
         }
-        for (int i = 1; i <= in.n_exterior; ++i) {
-            int v = in.exterior_order[i][1];
-            if (i != j && in_polygon(px.data(), py.data(), in.exterior_count[j], in.x[v], in.y[v]))
+    auto inside_exterior = [&](int j, int v) {
+        return in_polygon(px[j].data(), py[j].data(), in.exterior_count[j], in.x[v], in.y[v]);
+    };
+
+    // an exterior boundary inside another belongs in the interior boundaries
+    for (int j = 1; j <= in.n_exterior; ++j)
+        for (int i = 1; i <= in.n_exterior; ++i)
+            if (i != j && inside_exterior(j, in.exterior_order[i][1]))
                 sc.refuse(strf("exterior boundary %d starts inside exterior boundary %d", i, j));
+
+    // A hole takes its triangles out of the region of the exterior boundary around it.
+    // One with no node inside any exterior boundary and no side across one lies beside
+    // the domain or holds whole exterior boundaries: it takes nothing away, and the
+    // meshed area would only disagree with the area the boundaries enclose after the
+    // refinement. A hole whose sides cross an exterior boundary is boundary
+    // recovery's to refuse, as any crossing of segments is.
+    for (int j = 1; j <= in.n_interior; ++j) {
+        const int first = in.first_hole_node(j), c = in.interior_count[j];
+        bool in_domain = false;
+        for (int v = first; v < first + c && !in_domain; ++v)
+            for (int i = 1; i <= in.n_exterior && !in_domain; ++i) in_domain = inside_exterior(i, v);
+        for (int k = 0; k < c && !in_domain; ++k) {
+            const int s = first + k, t = first + (k + 1) % c;
+            for (int i = 1; i <= in.n_exterior && !in_domain; ++i)
+                for (int e = 0; e < in.exterior_count[i] && !in_domain; ++e) {
+                    const int f = (e + 1) % in.exterior_count[i];
+                    in_domain = crosses_properly(in.x[s], in.y[s], in.x[t], in.y[t], px[i][e], py[i][e], px[i][f],
+                                                 py[i][f]);
+                }
         }
+        if (!in_domain) sc.refuse(strf("hole %d (nodes %d to %d) lies outside every exterior boundary", j, first,
+                                       first + c - 1));
     }
 }
 

@@ -15,7 +15,8 @@ Scanner open_outline();
 // commas separate like blanks) and refuses, with the INPUT pair, what cannot be
 // meshed: counts out of range, list entries out of range, repeated or numbered out of
 // turn, coincident points, a box of no size, a node or inner point on a boundary segment
-// of which it is no end, an exterior boundary that starts inside another.
+// of which it is no end, an exterior boundary that starts inside another, a hole that
+// lies outside every exterior boundary.
 void input(Scanner& sc, Outline& in);
 
 // The geometric part of the checks, on the points as read.

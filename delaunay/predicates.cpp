@@ -75,10 +75,12 @@ bool in_polygon(const double* px, const double* py, int n, double xv, double yv)
             std::fmin(px[i], px[j]) <= xv && xv <= std::fmax(px[i], px[j]) &&
             std::fmin(py[i], py[j]) <= yv && yv <= std::fmax(py[i], py[j]))
             return false;
-        // an edge counts when it straddles the horizontal line through v
+        // an edge counts when it straddles the horizontal line through v and passes on
+        // v's right: v left of an upward edge, right of a downward one. The sign of the
+        // orientation decides it, with no crossing point computed and rounded.
         if ((py[i] > yv) != (py[j] > yv)) {
-            double xcross = px[j] + (yv - py[j]) * (px[i] - px[j]) / (py[i] - py[j]);
-            if (xv < xcross) inside = !inside;
+            double o = orient(px[j], py[j], px[i], py[i], xv, yv);
+            if (py[i] > py[j] ? o > 0 : o < 0) inside = !inside;
         }
     }
     return inside;

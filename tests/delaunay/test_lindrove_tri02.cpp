@@ -123,6 +123,8 @@ TEST(Refusals, EachEndsWithItsPairAndLeavesTheOldMesh)
          "7\n", input_pair, 2},
         {"an exterior boundary inside another",
          "2\n0\n4 4\n0\n1,4,3,2\n5,8,7,6\n8\n0\n0 0\n4 0\n4 4\n0 4\n1 1\n2 1\n2 2\n1 2\n", "8\n", input_pair, 2},
+        {"a hole outside every exterior boundary",
+         "1\n1\n4\n4\n1,4,3,2\n8\n0\n0 0\n4 0\n4 4\n0 4\n6 1\n7 1\n7 2\n6 2\n", "20\n", input_pair, 2},
         {"an anticlockwise exterior list", "1\n0\n4\n0\n1,2,3,4\n4\n0\n0 0\n1 0\n1 1\n0 1\n", "9\n",
          " ***ERROR IN SUBROUTINE ROUGH***\n ***NO ELEMENT INSIDE THE BOUNDARY***\n", 3},
         {"an outline of two points named thrice", "1\n0\n3\n0\n1,2,1\n2\n0\n0 0\n1 0\n", "4\n", input_pair, 2},
@@ -166,6 +168,59 @@ TEST(Refusals, EachEndsWithItsPairAndLeavesTheOldMesh)
         EXPECT_EQ(r.err.rfind("lindrove_tri02: ", 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(box.snapshot(), before);
+        // a boundary description is refused before the node count is asked
+        if (c.pair == input_pair) {
+            EXPECT_EQ(r.out.find("TOTAL NUMBER OF NODES"), std::string::npos) << r.out;
+        }
+    }
+}
+
+TEST(Refusals, AHoleOutsideEveryExteriorBoundaryIsRefusedBeforeThePrompt)
+{
+    // two squares 4 wide, 6 apart; a hole belongs in one of them
+    const std::vector<Point> left = {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, right = {{10, 0}, {14, 0}, {14, 4}, {10, 4}};
+    const std::vector<Point> in_left = {{1, 1}, {2, 1}, {2, 2}, {1, 2}}, in_right = {{11, 1}, {12, 1}, {12, 2}, {11, 2}};
+    const std::vector<Point> between = {{6, 1}, {8, 1}, {8, 3}, {6, 3}};
+    const std::vector<Point> around_right = {{9, -1}, {15, -1}, {15, 5}, {9, 5}};
+    const std::vector<Point> around_both = {{-1, -1}, {15, -1}, {15, 5}, {-1, 5}};
+    // its corners lie outside, its long side cuts across the left square's corner
+    const std::vector<Point> across_a_corner = {{-1, -1}, {2, -1}, {-1, 2}};
+    struct Case {
+        const char* what;
+        BoundaryDescription d;
+        const char* refusal;  // nullptr: not refused as a hole outside
+        int status;
+    };
+    const Case cases[] = {
+        {"between the squares", describe({left, right}, {between}), "hole 1 (nodes 9 to 12)", 2},
+        {"around the second square", describe({left, right}, {around_right}), "hole 1 (nodes 9 to 12)", 2},
+        {"around both squares", describe({left, right}, {around_both}), "hole 1 (nodes 9 to 12)", 2},
+        {"the second of two holes", describe({left, right}, {in_left, between}), "hole 2 (nodes 13 to 16)", 2},
+        {"beside the one square", describe({left}, {in_left, in_right}), "hole 2 (nodes 9 to 12)", 2},
+        {"in the first square", describe({left, right}, {in_left}), nullptr, 0},
+        {"in the second square", describe({left, right}, {in_right}), nullptr, 0},
+        {"one in each square", describe({left, right}, {in_right, in_left}), nullptr, 0},
+        // a crossing of segments, refused by boundary recovery as before
+        {"across a corner", describe({left}, {across_a_corner}), nullptr, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sandbox box;
+        box.write("nalvik.txt", "an earlier mesh\n");
+        RunResult r = mesh_it(box, c.d, "30\n", 20);
+        EXPECT_EQ(r.status, c.status);
+        if (c.refusal) {
+            EXPECT_EQ(r.err, std::string("lindrove_tri02: INPUT01.TXT: coordinates: ") + c.refusal +
+                                 " lies outside every exterior boundary\n");
+            EXPECT_EQ(last_two_lines(r.out), " ***ERROR IN SUBROUTINE INPUT***\n ***INCORRECT BOUNDARY DATA***\n");
+            EXPECT_EQ(r.out.find("TOTAL NUMBER OF NODES"), std::string::npos) << r.out;
+            EXPECT_EQ(box.read("nalvik.txt"), "an earlier mesh\n");
+        } else {
+            EXPECT_EQ(r.err.find("outside every exterior boundary"), std::string::npos) << r.err;
+            if (r.status == 0) {
+                EXPECT_EQ(joined(check_mesh(box.read("nalvik.txt"), c.d, 30)), "");
+            }
+        }
     }
 }
 
