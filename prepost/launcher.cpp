@@ -1,13 +1,21 @@
 // Starting the suite's other programs and the editor from the panel.
 #include "launcher.h"
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-int run_with_shell(const char* line) { return std::system(line); }
+int run_with_shell(const char* line)
+{
+    const int w = std::system(line);
+    if (w == -1) return -1;
+    if (WIFEXITED(w)) return WEXITSTATUS(w);
+    return WIFSIGNALED(w) ? 128 + WTERMSIG(w) : -1;
+}
 
 CommandRunner runner = run_with_shell;
 
@@ -20,7 +28,7 @@ CommandRunner set_command_runner(CommandRunner run)
     return previous;
 }
 
-void run_command(Command c, bool echo)
+int run_command(Command c, bool echo)
 {
     static_assert(command_echo_length <= command_buffer_size);
     char buffer[command_buffer_size];
@@ -29,10 +37,12 @@ void run_command(Command c, bool echo)
     // the program shares the console: what korvanta printed so far comes first
     std::fflush(stdout);
     std::fflush(stderr);
-    runner(buffer);
-    if (!echo) return;
-    for (int i = 0; i < command_echo_length; ++i) std::printf("%c", buffer[i]);
-    std::printf("\n");
+    const int status = runner(buffer);
+    if (echo) {
+        for (int i = 0; i < command_echo_length; ++i) std::printf("%c", buffer[i]);
+        std::printf("\n");
+    }
+    return status;
 }
 
 void edit_model(const State& k) { run_command(k.element_mode == 8 ? Command::edit_data2d : Command::edit_nalvik, true); }

@@ -4,16 +4,20 @@
 #include "state.h"
 #include "tables.h"
 
-// Runs one command line through the shell and waits until it has ended; its
-// status is not looked at, so a program that is not there only makes the shell
-// say so. With echo, the command buffer's first 32 characters (the command,
-// then NULs) and a line end are printed afterwards.
-void run_command(Command c, bool echo);
+// Runs one command line through the shell and waits until it has ended; a
+// program that is not there only makes the shell say so. With echo, the
+// command buffer's first 32 characters (the command, then NULs) and a line end
+// are printed afterwards. Returns the command's exit status, as the runner
+// gives it; only the block mesher's is looked at.
+int run_command(Command c, bool echo);
 
 // Opens the model file of the element mode in the editor and waits for it.
 void edit_model(const State& k);
 
 // What runs a command line and waits for it: the C library's system, which
-// uses /bin/sh. Tests put a recorder in its place; returns the previous one.
+// uses /bin/sh. It returns the exit status the shell would show: 0 when the
+// command ended well, 127 for a program not found, 128 plus the signal for one
+// killed, -1 when no shell could be started. Tests put a recorder in its
+// place; returns the previous one.
 using CommandRunner = int (*)(const char* line);
 CommandRunner set_command_runner(CommandRunner run);

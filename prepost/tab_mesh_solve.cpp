@@ -1,4 +1,7 @@
 // Tab 5: the structured mesher and the structural solvers.
+#include <cstdio>
+
+#include "failure.h"
 #include "launcher.h"
 #include "model_file.h"
 #include "pick.h"
@@ -9,10 +12,18 @@ namespace {
 // Rows 1, columns 2 and 3: pelmiro_const with 5 or 10 divisions per block
 // side, in the element kind chosen, then its nalvik.txt read at once. The
 // view is not refitted and a model not yet shown through tab 4 stays hidden.
+// A mesher that failed has written no mesh: a nalvik.txt lying there belongs
+// to an earlier model, and the blocks in memory would be drawn as elements of
+// the new kind. So nothing is read, and the kind and the picture stay.
 void run_block_mesher(State& k, Command tri, Command quad)
 {
+    const int status = run_command(k.element_type == 3 ? tri : quad, true);
+    if (status != 0) {
+        std::printf(text::mesher_failed, status);
+        report_failure(text::program, Failure(Status::input, "", strf(text::mesher_failed_why, status)));
+        return;
+    }
     k.element_mode = k.element_type;
-    run_command(k.element_type == 3 ? tri : quad, true);
     read_model(k, k.element_mode);
 }
 

@@ -39,6 +39,10 @@ constexpr const char* echo_node = "%d    ";
 constexpr const char* echo_value = "%e  ";
 constexpr const char* echo_last_value = "%e\n";
 constexpr const char* level_range = "Range Check End ... {%f %f}\n";
+// A block mesher that ended with a status other than 0: the console line and
+// the reason on standard error.
+constexpr const char* mesher_failed = "Mesher Failed (status %d) ... nalvik.txt not read\n";
+constexpr const char* mesher_failed_why = "pelmiro_const ended with status %d; nalvik.txt is not read, the model stays";
 constexpr const char* deform_on = "Deform Mode = ON \n";
 constexpr const char* deform_off = "Deform Mode = OFF\n";
 constexpr const char* no_nodes_for_results = "no model has been read, so there are no nodes to take results for";

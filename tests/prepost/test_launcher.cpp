@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -18,17 +19,23 @@
 
 namespace {
 
-// The command lines run while a recorder stands in for the shell.
+// The command lines run while a recorder stands in for the shell, and the
+// exit status each of them ends with.
 std::vector<std::string> recorded;
+int recorded_status = 0;
 int record(const char* line)
 {
     recorded.push_back(line);
-    return 0;
+    return recorded_status;
 }
 
 class Recorder {
 public:
-    Recorder() : previous_(set_command_runner(record)) { recorded.clear(); }
+    explicit Recorder(int status = 0) : previous_(set_command_runner(record))
+    {
+        recorded.clear();
+        recorded_status = status;
+    }
     ~Recorder() { set_command_runner(previous_); }
 
 private:
@@ -152,6 +159,90 @@ TEST(Launcher, TheModeCycleCollapsesTheNodesUntilTheNextRead)
     }
     EXPECT_EQ(k->model_loaded, 1) << "still drawn, as one point";
     EXPECT_EQ(k->node_count, 3);
+}
+
+// The vertices of the model square's shapes (viewport 2), one line per shape.
+std::string model_picture(State& k)
+{
+    RecordingCanvas c;
+    console_of([&] { compose_picture(k, c); });
+    std::string s;
+    for (const auto& shape : Recorded::in(c.r.shapes, 2)) {
+        s += std::to_string(static_cast<int>(shape.shape)) + ":";
+        for (const auto& v : shape.v) s += " " + std::to_string(v[0]) + "," + std::to_string(v[1]);
+        s += "\n";
+    }
+    return s;
+}
+
+// One block of eight points, the square 0..2, and a mesh of another model.
+const char* const one_block =
+    "8 1 1 0 0\n1 0 0\n2 1 0\n3 2 0\n4 2 1\n5 2 2\n6 1 2\n7 0 2\n8 0 1\n1 1000 0.3 1\n1 1 2 3 4 5 6 7 8 1\n";
+const char* const other_mesh = "4 1 2 0 0\n1 0 0\n2 9 0\n3 9 9\n4 0 9\n1 1000 0.3 1\n1 1 2 3 1\n2 1 3 4 1\n";
+
+// A mesher that ends with a status other than 0 has written no mesh of this
+// model: the older nalvik.txt beside it is not read, and the model in memory
+// keeps its element kind and its picture. The console says so after the echo,
+// standard error in one line.
+TEST(Launcher, AFailedMesherReadsNothingAndKeepsTheModelAndItsKind)
+{
+    struct Case {
+        const char* what;
+        int row, col, type, status;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"5 divisions, triangles, refused model", 1, 2, 3, 2, "pelmiro_const  5 0  "},
+        {"5 divisions, quadrilaterals, bad command line", 1, 2, 4, 1, "pelmiro_const  5 1  "},
+        {"10 divisions, triangles, not found", 1, 3, 3, 127, "pelmiro_const 10 0  "},
+        {"10 divisions, quadrilaterals, killed", 1, 3, 4, 137, "pelmiro_const 10 1  "},
+        {"no shell", 1, 2, 3, -1, "pelmiro_const  5 0  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkDir dir;
+        dir.box().write("data2d.txt", one_block);
+        dir.box().write("nalvik.txt", other_mesh);
+        auto k = fresh_state();
+        press(*k, 4, 3, 2);
+        ASSERT_EQ(k->read_element_mode, 8);
+        k->element_type = c.type;
+        const std::string before = model_picture(*k);
+        ASSERT_NE(before, "");
+
+        Recorder r(c.status);
+        const Console out = press(*k, 5, c.row, c.col);
+        EXPECT_EQ(recorded, std::vector<std::string>{c.command});
+        const std::string status = std::to_string(c.status);
+        EXPECT_EQ(out.out, echo_of(c.command) + "Mesher Failed (status " + status + ") ... nalvik.txt not read\n");
+        EXPECT_EQ(out.err, "korvanta: pelmiro_const ended with status " + status +
+                               "; nalvik.txt is not read, the model stays\n");
+        EXPECT_EQ(k->element_mode, 8);
+        EXPECT_EQ(k->element_type, c.type);
+        EXPECT_EQ(k->read_element_mode, 8);
+        EXPECT_EQ(k->node_count, 8);
+        EXPECT_EQ(k->element_count, 1);
+        EXPECT_EQ(model_picture(*k), before);
+    }
+}
+
+TEST(Launcher, AFailedMesherKeepsAQuadrilateralMeshInMemory)
+{
+    WorkDir dir;
+    dir.box().write("nalvik.txt", "4 1 1 0 0\n1 0 0\n2 2 0\n3 2 2\n4 0 2\n1 1000 0.3 1\n1 1 2 3 4 1\n");
+    auto k = fresh_state();
+    k->element_mode = 4;
+    press(*k, 4, 3, 2);
+    const std::string before = model_picture(*k);
+    dir.box().write("nalvik.txt", other_mesh);
+
+    Recorder r(2);
+    const Console out = press(*k, 5, 1, 2);
+    EXPECT_EQ(recorded, std::vector<std::string>{"pelmiro_const  5 1  "});
+    EXPECT_EQ(out.err, "korvanta: pelmiro_const ended with status 2; nalvik.txt is not read, the model stays\n");
+    EXPECT_EQ(k->element_mode, 4);
+    EXPECT_EQ(k->node_count, 4);
+    EXPECT_EQ(model_picture(*k), before);
 }
 
 // Sets an environment variable for the time of a test, or removes it.
@@ -293,6 +384,52 @@ TEST(LauncherShell, ARefusedMeshKeepsTheModelBefore)
     EXPECT_EQ(save.err,
               "korvanta: nalvik.txt: the model in memory has 8 nodes per element, not 3; the file is left as it was\n");
     EXPECT_EQ(box.read("nalvik.txt"), broken);
+}
+
+// The exit status of a command as the shell shows it, and a mesher that
+// fails through the real shell.
+TEST(LauncherShell, CommandsEndWithTheStatusTheShellShows)
+{
+    const struct { const char* what; const char* stub; int status; } cases[] = {
+        {"a good run", "exit 0\n", 0},
+        {"a refusal", "exit 2\n", 2},
+        {"a program not there", nullptr, 127},
+        {"a program killed", "kill -KILL $$\n", 128 + 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkDir dir;
+        if (c.stub) stub(dir.box(), "pelmiro_const", c.stub);
+        mkdir(dir.box().path("stubs").c_str(), 0755);
+        EnvVar path("PATH", dir.box().path("stubs") + ":/usr/bin:/bin");
+        int status = -2;
+        console_and_errors_of([&] { status = run_command(Command::mesh5_tri, false); });
+        EXPECT_EQ(status, c.status);
+    }
+}
+
+TEST(LauncherShell, AMesherThatFailsLeavesTheOlderMeshUnread)
+{
+    WorkDir dir;
+    const Sandbox& box = dir.box();
+    stub(box, "pelmiro_const", "echo 'data2d.txt: cannot be opened' >&2\nexit 2\n");
+    EnvVar path("PATH", stub_path(box));
+    box.write("data2d.txt", one_block);
+    box.write("nalvik.txt", other_mesh);
+
+    auto k = fresh_state();
+    press(*k, 4, 3, 2);
+    const std::string before = model_picture(*k);
+    std::remove(box.path("data2d.txt").c_str());
+    const Console mesh = press(*k, 5, 1, 2);
+    EXPECT_EQ(mesh.out, echo_of("pelmiro_const  5 0  ") + "Mesher Failed (status 2) ... nalvik.txt not read\n");
+    EXPECT_EQ(mesh.err, "data2d.txt: cannot be opened\n"
+                        "korvanta: pelmiro_const ended with status 2; nalvik.txt is not read, the model stays\n");
+    EXPECT_EQ(k->element_mode, 8);
+    EXPECT_EQ(k->node_count, 8);
+    EXPECT_EQ(model_picture(*k), before);
+    EXPECT_EQ(box.read("nalvik.txt"), other_mesh);
+    EXPECT_EQ(box.read("calls.txt"), "pelmiro_const [5] [0]\n");
 }
 
 // notepad opens its file in $VISUAL, else $EDITOR, else vi, and waits.

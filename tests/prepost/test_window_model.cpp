@@ -209,6 +209,41 @@ TEST_F(WindowModel, TabFiveMeshesAndSolvesWithTheSuitesPrograms)
     quit();
 }
 
+// A mesher that fails on tab 5 (its data2d.txt gone) leaves the blocks read
+// before on the screen as they were: the older nalvik.txt of another mesh
+// beside them is not read, korvanta says why and goes on.
+TEST_F(WindowModel, AFailedMesherLeavesTheBlocksPictureAsItWas)
+{
+    const Shot before = read_two_blocks();
+    ASSERT_GT(extent_of(before, white, 225, 50, 675, 500).count, 0);
+    std::remove(k->box().path("data2d.txt").c_str());
+    // two triangles over the blocks' rectangle: their diagonal would cross both blocks
+    const std::string older = "4 1 2 0 0\n1 0 0\n2 4 0\n3 4 2\n4 0 2\n1 210000 0.3 1\n1 1 2 3 1\n2 1 3 4 1\n";
+    k->box().write("nalvik.txt", older);
+
+    k->click(tab_point(5).x, tab_point(5).y);
+    const Shot s = after(1, 2);
+    s.save_ppm(k->box().path("failed_mesher.ppm"));  // kept with KEEP_SANDBOX=1, to look at
+    std::string echo = "pelmiro_const  5 0  ";
+    echo.resize(32, '\0');
+    EXPECT_EQ(count_of(k->log(), echo + "\nMesher Failed (status 2) ... nalvik.txt not read\n"), 1) << k->log();
+    EXPECT_EQ(count_of(k->log(), "Input <nalvik.txt>"), 0) << k->log();
+    EXPECT_EQ(k->err(), "pelmiro_const: data2d.txt: cannot be opened: No such file or directory\n"
+                        "korvanta: pelmiro_const ended with status 2; nalvik.txt is not read, the model stays\n");
+    // the model square, pixel for pixel: the blocks' outline and shared side, no diagonal
+    for (int y = 50; y < 500; ++y)
+        for (int x = 225; x < 675; ++x)
+            ASSERT_EQ(s.at(x, y), before.at(x, y)) << "at " << x << " " << y;
+    EXPECT_EQ(count_in(s, white, col_at(1) - 1, row_at(0.6) - 1, col_at(1) + 1, row_at(0.4) + 1), 0);
+    EXPECT_EQ(k->box().read("nalvik.txt"), older);
+
+    // still running: the shrink button redraws the blocks
+    const Shot shrunk = after(button_point(5, 2), 5, 2);
+    EXPECT_EQ(count_in(shrunk, white, col_at(1.75), 0, col_at(2.25), 499), 0);
+    EXPECT_GT(extent_of(shrunk, white, 225, 50, 675, 500).count, 0);
+    quit();
+}
+
 // The whole interactive road: free blocks read through tab 4, meshed by the
 // real pelmiro_const on tab 5, the left edge held and the right edge pulled
 // by picking, saved with key s, analysed by the real nalvik_tri and shown on
