@@ -165,10 +165,14 @@ TEST(Rings, FiguresLeftOutOfInputAreNotChecked)
     EXPECT_NO_THROW(check_rings(d));
 }
 
-TEST(Rings, AFineCircleOfFourThousandPointsDoesNotTouchItself)
+TEST(Rings, FineCirclesOfFourThousandPointsInAllAreAccepted)
 {
-    // the largest ring lindrove_tri02 takes: its neighbouring chords are nearly in line
-    Ring circle;
-    for (int k = 0; k < 4000; ++k) circle.push_back({500 * std::cos(2 * M_PI * k / 4000), 500 * std::sin(2 * M_PI * k / 4000)});
-    EXPECT_EQ(check({circle}), "accepted");
+    // as many points as lindrove_tri02 takes, as many in one ring as a figure holds:
+    // neighbouring chords lie nearly in line
+    auto circle = [](int n, double r) {
+        Ring c;
+        for (int k = 0; k < n; ++k) c.push_back({r * std::cos(2 * M_PI * k / n), r * std::sin(2 * M_PI * k / n)});
+        return c;
+    };
+    EXPECT_EQ(check({circle(max_points, 500), circle(mesher_nodes - max_points, 200)}), "accepted");
 }
