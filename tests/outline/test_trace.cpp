@@ -205,7 +205,7 @@ TEST(Trace, SegmentsOfNoLengthAndSegmentsDrawnTwiceAreLeftOutWithAWarning)
     }
 }
 
-TEST(Trace, NotTheSameSegmentAreKept)
+TEST(Trace, SegmentsThatOnlyShareTheirEndsOrCircleAreKept)
 {
     // an arc over the same ends on another circle, the other arc of the same circle, and
     // a line with one end 1e-4 away: each is a segment of its own
