@@ -11,16 +11,20 @@ namespace lindrove {
 void incr(Mesh& m, int node, int tri)
 {
     if (is_super(node)) return;
-    if (m.NTCOUNT[node] >= MXT)
-        stop(Pair::incr, strf("node %d would lie in more than %d triangles", node, MXT));
-    m.NTLIST[node][m.NTCOUNT[node]++] = tri;
+    std::vector<int>& list = m.NTLIST[node];
+    // slots past the count are left over from triangles the node lost
+    if (static_cast<int>(list.size()) > m.NTCOUNT[node])
+        list[m.NTCOUNT[node]] = tri;
+    else
+        list.push_back(tri);
+    ++m.NTCOUNT[node];
 }
 
 void decr(Mesh& m, int node, int tri)
 {
     if (is_super(node)) return;
     int k = neibor(m, node, tri);
-    int* list = m.NTLIST[node];
+    int* list = m.NTLIST[node].data();
     for (int j = k + 1; j < m.NTCOUNT[node]; ++j) list[j - 1] = list[j];
     list[--m.NTCOUNT[node]] = 0;
     if (m.NTCOUNT[node] == 0) stop(Pair::decr, strf("node %d would lie in no triangle", node));

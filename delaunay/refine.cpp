@@ -180,7 +180,7 @@ void fine(Mesh& m, int ntotal)
             }
 
             // the triangles around p are new: drop their old ranks, rank those big enough
-            const int* fan = m.NTLIST[p];
+            const int* fan = m.NTLIST[p].data();
             const int nfan = m.NTCOUNT[p];
             for (int k = 0; k < nfan; ++k) m.IFLAG[fan[k]] = 0, m.DIST[fan[k]] = 0, m.IWORST[fan[k]] = 0;
             int kept = 0;

@@ -1,12 +1,12 @@
 // The fixed-size tables of lindrove_tri02: the boundary description and the mesh.
 #pragma once
+#include <vector>
 
 namespace lindrove {
 
 constexpr int MXB = 10;           // most boundaries of one kind (exterior, interior)
 constexpr int MXN = 4000;         // most nodes: boundary nodes, inner points, refinement nodes
 constexpr int MXE = 2 * MXN + 1;  // most triangles: a full mesh still holds the super triangle
-constexpr int MXT = 40;           // most triangles around one node
 
 // The super triangle's vertices follow the last possible node; they have no
 // triangle list and leave the mesh at clean-up.
@@ -44,8 +44,12 @@ struct Mesh {
     int LNODS[MXE + 1][3] = {};
     int NEIB[MXE + 1][3] = {};
     int REGION[MXE + 1] = {};  // 0 outside every exterior boundary or in a hole; i inside exterior i
+    // The triangles around each node, in the order they were added (later choices
+    // follow that order), NTCOUNT[n] of them. A list holds as many as the node gets:
+    // while the boundary is inserted, points on one circle fan out from the first
+    // point inside it into far more triangles than a finished mesh gives any node.
     int NTCOUNT[MXN + 1] = {};
-    int NTLIST[MXN + 1][MXT] = {};
+    std::vector<int> NTLIST[MXN + 1];
     int IFIX[MXN + 1] = {};     // 1: smoothing leaves the node where it is
     int IPOS[MXN + 4] = {};     // position in the boundary in hand, 0 off it
     int ISTACK[MXN + 1] = {};   // insertion stack; ring of the search queue

@@ -16,7 +16,10 @@ constexpr int mesher_holes = 10;      // interior boundaries lindrove_tri02 hold
 static_assert(max_figures - 1 <= mesher_holes, "every figure but the outer one is a hole");
 
 constexpr int entity_rows = max_entities + 1;
-constexpr int figure_rows = max_figures + 1;
+// One row past the table: figures beyond it are still traced there, one after the
+// other, so that the refusal can say how many the drawing has.
+constexpr int spare_figure = max_figures + 1;
+constexpr int figure_rows = spare_figure + 1;
 constexpr int element_rows = max_elements + 2;  // the element after the last starts a row
 constexpr int point_rows = max_points + 1;
 constexpr int piece_rows = max_pieces + 1;
@@ -36,6 +39,7 @@ struct Drawing {
     int fac;               // entity count + 1
     int fig[entity_rows];
     int fig_s[entity_rows];  // 0 free, -1 touched by a trace but not taken, else its figure
+    bool left_out[entity_rows];  // a segment drawn twice: no trace takes it
     int dxf_non[entity_rows];
     double line_x[entity_rows][2], line_y[entity_rows][2];
     double cen_x[entity_rows], cen_y[entity_rows], rad[entity_rows];
@@ -46,6 +50,7 @@ struct Drawing {
 
     // Figures.
     int f_non;
+    int closed_found, open_found;  // figures of the drawing, within the table and past it
     double f_min_x[figure_rows], f_min_y[figure_rows], f_max_x[figure_rows], f_max_y[figure_rows];
     int f_m[figure_rows];
     bool f_closed[figure_rows];  // the trace came back to its start (circles and full ellipses always do)

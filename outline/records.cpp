@@ -120,6 +120,7 @@ void read_circle(Drawing& d, Scanner& out, int h)
     d.dxf_non[t] = h;
     ++d.fac;
     d.fig_s[t] = new_figure(d);
+    ++d.closed_found;
     circle_max_min(d, t);
 }
 
@@ -155,6 +156,7 @@ void read_ellipse(Drawing& d, Scanner& out, int h)
     if (d.sta_ang[t] == 0 && d.end_ang[t] >= 360) {
         d.fig[t] = t_ellipse;
         d.fig_s[t] = new_figure(d);
+        ++d.closed_found;
         ellipse_min_max(d, t);
         return;
     }
@@ -185,9 +187,9 @@ void read_polyline(Drawing& d, Scanner& out, int h)
 
 int new_figure(Drawing& d)
 {
-    if (d.f_non == max_figures)
-        fail(Status::input, drawing_file, strf("more than %d figures: the figure table is full", max_figures));
-    return ++d.f_non;
+    // past the table each further figure takes the spare row in turn, to be counted
+    if (d.f_non < spare_figure) ++d.f_non;
+    return d.f_non;
 }
 
 int read_record_count(Scanner& facter)

@@ -12,7 +12,7 @@ int read_record_count(Scanner& facter);
 // warning; a record that is not one of the reader's own is refused.
 void read_records(Drawing& d, Scanner& out, int count);
 
-// The next figure number, refused when the figure table is full.
+// The next figure number; once the figure table is full, the spare row past it.
 int new_figure(Drawing& d);
 
 // Extents and outline element of the circle figure made of entity t.

@@ -249,7 +249,7 @@ bool takeable(const Drawing& d, int i)
 {
     int t = d.fig[i];
     if (t != t_line && t != t_arc && t != t_ellarc) return false;
-    if (!free_entity(d, i)) return false;
+    if (!free_entity(d, i) || d.left_out[i]) return false;
     return d.line_x[i][0] != d.line_x[i][1] || d.line_y[i][0] != d.line_y[i][1];
 }
 

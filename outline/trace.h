@@ -3,8 +3,9 @@
 #pragma once
 #include "drawing.h"
 
-// Can a trace still take entity i? Lines, arcs and elliptical arcs that no figure owns
-// and that have length: an entity whose two ends coincide is never a branch.
+// Can a trace still take entity i? Lines, arcs and elliptical arcs that no figure owns,
+// that have length and that are not left out: an entity whose two ends coincide is never
+// a branch.
 bool takeable(const Drawing& d, int i);
 
 // The two console lines of figure f's extents.

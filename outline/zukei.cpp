@@ -7,10 +7,14 @@
 #include "outputs.h"
 #include "points.h"
 #include "records.h"
+#include "rings.h"
 #include "scan.h"
+#include "segments.h"
 #include "trace.h"
 
 namespace {
+
+std::string counted(int n, const char* what) { return strf("%d %s%s", n, what, n == 1 ? "" : "s"); }
 
 bool entity_left(const Drawing& d)
 {
@@ -37,7 +41,14 @@ void trace_figures(Drawing& d)
             --d.f_non;
             break;
         }
+        ++(d.f_closed[d.f_non] ? d.closed_found : d.open_found);
     }
+    int found = d.closed_found + d.open_found;
+    if (found > max_figures)
+        fail(Status::input, "model2d.dxf",
+             strf("the drawing has %s and %s: at most one outer figure and %d holes can be meshed",
+                  counted(d.closed_found, "closed figure").c_str(), counted(d.open_found, "open figure").c_str(),
+                  max_figures - 1));
 }
 
 void OutlineFiles::commit()
@@ -57,6 +68,7 @@ void zukei(Drawing& d, OutlineFiles& files)
     read_records(d, out, count);
 
     // 2. the traced figures, and their list
+    leave_out_idle_segments(d);
     trace_figures(d);
     write_fig_non(d, files.figures.fp());
 
@@ -68,5 +80,6 @@ void zukei(Drawing& d, OutlineFiles& files)
     // 4. the rings for the mesher, outer one first
     choose_rings(d);
     list_points(d);
+    check_rings(d);
     write_input01(d, files.input.fp());
 }

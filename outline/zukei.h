@@ -16,8 +16,10 @@ struct OutlineFiles {
 };
 
 // Runs every pass of tracing: one figure per pass while a takeable entity is free.
+// Refuses a drawing of more figures than the figure table holds.
 void trace_figures(Drawing& d);
 
 // The program's second step: reads out.txt and facter.txt back, traces the figures,
-// writes fig_non.txt, places the boundary points and writes INPUT01.TXT.
+// writes fig_non.txt, places the boundary points, checks that the rings bound one part
+// with holes, and writes INPUT01.TXT.
 void zukei(Drawing& d, OutlineFiles& files);

@@ -38,7 +38,7 @@ std::vector<std::string> invariants(const Mesh& m, bool with_lists)
                 bad.push_back("triangle " + std::to_string(t) + " has an open inner edge");
     if (with_lists)
         for (int n = 1; n <= m.NNODE; ++n) {
-            std::vector<int> want, have(m.NTLIST[n], m.NTLIST[n] + m.NTCOUNT[n]);
+            std::vector<int> want, have(m.NTLIST[n].begin(), m.NTLIST[n].begin() + m.NTCOUNT[n]);
             for (int t = 1; t <= m.NELEM; ++t)
                 if (std::count(m.LNODS[t], m.LNODS[t] + 3, n)) want.push_back(t);
             std::sort(have.begin(), have.end());

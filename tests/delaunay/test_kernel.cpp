@@ -1,4 +1,5 @@
-// The kernel: Delaunay insertion keeps every invariant; node lists and stacks stop at their limits.
+// The kernel: Delaunay insertion keeps every invariant; node lists hold every triangle of
+// their node in order; stacks stop at their limits.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,14 +48,30 @@ TEST(Kernel, LocateFindsTheTriangleHoldingThePoint)
     }
 }
 
-TEST(Kernel, ANodeInMoreThanFortyTrianglesStops)
+TEST(Kernel, ANodeKeepsEveryTriangleOfItsFanInTheOrderAdded)
 {
-    // a centre with 41 nodes round it on a circle lies in 41 triangles
+    // a centre with 100 nodes round it on a circle lies in 100 triangles
     std::vector<std::pair<double, double>> pts{{0.5, 0.5}};
-    for (int k = 0; k < 41; ++k)
-        pts.push_back({0.5 + 0.3 * std::cos(2 * M_PI * k / 41), 0.5 + 0.3 * std::sin(2 * M_PI * k / 41)});
+    for (int k = 0; k < 100; ++k)
+        pts.push_back({0.5 + 0.3 * std::cos(2 * M_PI * k / 100), 0.5 + 0.3 * std::sin(2 * M_PI * k / 100)});
     auto m = super_mesh(pts);
-    EXPECT_EQ(stop_pair([&] { delaun(*m, 0, 1, 42, 42); }), Pair::incr);
+    delaun(*m, 0, 1, 101, 101);
+    m->NNODE = 101;
+    EXPECT_EQ(m->NTCOUNT[1], 100);
+    for (const auto& v : invariants(*m)) ADD_FAILURE() << v;
+
+    // a list keeps its order: a removed triangle closes its gap, a new one goes last,
+    // past the slots the list held before
+    auto n = std::make_unique<Mesh>();
+    for (int t = 1; t <= 60; ++t) incr(*n, 7, t);
+    decr(*n, 7, 30);
+    decr(*n, 7, 60);
+    incr(*n, 7, 61);
+    incr(*n, 7, 62);
+    std::vector<int> want;
+    for (int t = 1; t <= 62; ++t)
+        if (t != 30 && t != 60) want.push_back(t);
+    EXPECT_EQ(std::vector<int>(n->NTLIST[7].begin(), n->NTLIST[7].begin() + n->NTCOUNT[7]), want);
 }
 
 TEST(Kernel, InsertionIntoAnotherRegionStops)

@@ -178,10 +178,9 @@ TEST(Smoothing, AMoveThatWouldFoldATriangleIsNotMade)
     m->NNODE = 7, m->NELEM = 6;
     for (int k = 0; k < 6; ++k) {
         m->LNODS[k + 1][0] = 7, m->LNODS[k + 1][1] = k + 1, m->LNODS[k + 1][2] = (k + 1) % 6 + 1;
-        m->NTLIST[7][k] = k + 1;
+        incr(*m, 7, k + 1);
         EXPECT_GT(area(*m, k + 1), 0);
     }
-    m->NTCOUNT[7] = 6;
     double cx, cy;
     centroid_of_fan(*m, 7, cx, cy);
     ASSERT_GT(cx, 1.0);  // the plain move would go deep into the notch

@@ -181,20 +181,22 @@ TEST(LindroveTri01, DrawingsOfEveryKindGiveCounterClockwiseRings)
         std::vector<int> counts;
         std::vector<Test> on;
         Point first;
+        std::string warnings = "";
     } cases[] = {
         {"fillet_plate_origin.dxf", {28, 20}, {on_fillet_plate, on_circle_of(50, 30, 10)}, {10, 0}},
         {"hole_at_origin.dxf", {8, 20}, {on_box(-50, -30, 50, 30), on_circle_of(0, 0, 10)}, {-50, -30}},
         {"closed_lwpolyline.dxf", {8, 20}, {on_box(10, 10, 110, 60), on_circle_of(60, 35, 10)}, {10, 10}},
         {"ellipse_hole.dxf", {8, 20}, {on_box(0, 0, 100, 100), on_ellipse_of(50, 50, 20, 10)}, {0, 0}},
         {"half_ellipse.dxf", {12}, {on_half_ellipse}, {10, 9.999853}},
-        {"duplicated_edge.dxf", {8}, {on_box(0, 0, 100, 60)}, {0, 0}},
+        {"duplicated_edge.dxf", {8}, {on_box(0, 0, 100, 60)}, {0, 0},
+         "lindrove_tri01: warning: 1 segment drawn twice left out\n"},
         {"rect_with_point.dxf", {8}, {on_box(10, 10, 110, 60)}, {10, 10}},
     };
     for (const auto& c : cases) {
         DrawingRun run(c.fixture);
         ASSERT_EQ(run.r.status, 0) << c.fixture << ": " << run.r.err;
         EXPECT_FALSE(run.r.timed_out) << c.fixture;
-        EXPECT_EQ(run.r.err, "") << c.fixture;
+        EXPECT_EQ(run.r.err, c.warnings) << c.fixture;
         Rings b = run.boundary();
         ASSERT_EQ(b.counts, c.counts) << c.fixture;
         EXPECT_NEAR(b.rings[0][0].x, c.first.x, 1e-6) << c.fixture;
@@ -217,6 +219,26 @@ TEST(LindroveTri01, SameOutlineFromPolylineOrLinesAndCircle)
     // a POINT is read and echoed, and plays no part in any figure
     EXPECT_EQ(point.box.read("out.txt").substr(0, 18), "1\tP\t60.0000\t35.000");
     EXPECT_EQ(point.box.read("INPUT01.TXT"), rectangle_input01);
+}
+
+TEST(LindroveTri01, SegmentsOfNoLengthAndSegmentsDrawnTwiceAreLeftOutWithAWarning)
+{
+    // the plate with its hole, then lines of no length and the bottom edge and the hole
+    // drawn again; the copy is the outline's: the files are those of the plate alone
+    DrawingRun plate("", drawing(dxf_rectangle(10, 10, 110, 60) + dxf_circle(60, 35, 10)));
+    DrawingRun extra("", drawing(dxf_line(30, 30, 30, 30) + dxf_rectangle(10, 10, 110, 60) + dxf_line(110, 10, 10, 10) +
+                                 dxf_circle(60, 35, 10) + dxf_line(110, 60, 110, 60) + dxf_arc(0, 0, 5, 0, 90) +
+                                 dxf_arc(0, 0, 5, 0, 90)));
+    ASSERT_EQ(plate.r.status, 0) << plate.r.err;
+    EXPECT_EQ(plate.r.err, "");
+    ASSERT_EQ(extra.r.status, 0) << extra.r.err;
+    EXPECT_EQ(extra.r.err,
+              "lindrove_tri01: warning: 2 segments of no length left out\n"
+              "lindrove_tri01: warning: 2 segments drawn twice left out\n"
+              // the arc's other copy, alone: an open figure, traced first as it lies lowest and
+              // leftmost; the circle is figure 1, made while reading
+              "lindrove_tri01: warning: figure 2 does not close: it is left out of INPUT01.TXT\n");
+    EXPECT_EQ(extra.box.read("INPUT01.TXT"), plate.box.read("INPUT01.TXT"));
 }
 
 TEST(LindroveTri01, SplineEdgeBecomesItsChordsWithMidpoints)
@@ -298,11 +320,12 @@ TEST(LindroveTri01, SameDrawingSameBytes)
 }
 
 // Every refusal: one message naming the file, its status, no INPUT01.TXT left from an
-// earlier drawing, and nothing else on disk lost.
+// earlier drawing, and nothing else on disk lost or changed, its other outputs included.
 TEST(LindroveTri01, RefusalsRemoveTheEarlierBoundaryDescription)
 {
-    std::string nine_circles;
-    for (int i = 0; i < 9; ++i) nine_circles += dxf_circle(30 * i, 0, 10);
+    std::string eight_circles;
+    for (int i = 0; i < 8; ++i) eight_circles += dxf_circle(30 * i, 0, 10);
+    std::string nine_circles = eight_circles + dxf_circle(240, 0, 10);
     std::string fan;  // a hundred lines from the origin, the lower-left corner of the drawing
     for (int i = 0; i < 100; ++i) fan += dxf_line(0, 0, 100 * std::cos(i * M_PI / 200), 100 * std::sin(i * M_PI / 200));
     auto polygon = [](int n, double cx, double r) {
@@ -320,7 +343,29 @@ TEST(LindroveTri01, RefusalsRemoveTheEarlierBoundaryDescription)
         {"no entities", "", drawing(""), 3, "model2d.dxf: no figure: the drawing has no outline to mesh"},
         {"open outline", "open_outline.dxf", "", 3,
          "model2d.dxf: the outer figure 1 does not close: its outline ends at (10.000000, 60.000000)"},
-        {"nine figures", "", drawing(nine_circles), 2, "model2d.dxf: more than 8 figures: the figure table is full"},
+        {"nine figures", "", drawing(nine_circles), 2,
+         "model2d.dxf: the drawing has 9 closed figures and 0 open figures: at most one outer figure and 7 holes "
+         "can be meshed"},
+        {"eight closed figures and an open one", "",
+         drawing(eight_circles + dxf_line(0, 100, 50, 100) + dxf_line(50, 100, 50, 150)), 2,
+         "model2d.dxf: the drawing has 8 closed figures and 1 open figure: at most one outer figure and 7 holes "
+         "can be meshed"},
+        {"two rectangles side by side", "", drawing(dxf_rectangle(0, 0, 100, 60) + dxf_rectangle(120, 0, 150, 60)), 3,
+         "model2d.dxf: figure 2 lies outside the outer figure 1: separate parts cannot be meshed together"},
+        {"a bow-tie", "",
+         drawing(dxf_line(0, 0, 100, 60) + dxf_line(100, 60, 100, 0) + dxf_line(100, 0, 0, 60) + dxf_line(0, 60, 0, 0)),
+         3, "model2d.dxf: the outline of figure 1 crosses itself near (50.000000, 30.000000)"},
+        // the circle's points lie at 180, 198.1, 216.1, ... degrees: the chord from 252.1 to
+        // 270.1 degrees crosses the right edge x = 100 at y = 20.002748
+        {"a hole crossing the outer outline", "", drawing(dxf_rectangle(0, 0, 100, 60) + dxf_circle(100, 30, 10)), 3,
+         "model2d.dxf: the outlines of figures 1 and 2 cross near (100.000000, 20.002748)"},
+        // the chord from 288.1 to 306.1 degrees crosses the square's left edge x = 35 at y = 21.463660
+        {"a hole crossing another hole", "",
+         drawing(dxf_rectangle(0, 0, 100, 60) + dxf_circle(30, 30, 10) + dxf_rectangle(35, 20, 60, 40)), 3,
+         "model2d.dxf: the outlines of figures 1 and 3 cross near (35.000000, 21.463660)"},
+        {"a hole inside a hole", "",
+         drawing(dxf_rectangle(0, 0, 100, 60) + dxf_circle(50, 30, 5) + dxf_rectangle(30, 10, 70, 50)), 3,
+         "model2d.dxf: figure 1 lies inside figure 3, a hole: a part inside a hole cannot be meshed"},
         {"a hundred ends at one junction", "", drawing(fan), 2,
          "model2d.dxf: more than 99 entity ends meet at (0.000000, 0.000000)"},
         {"figure of 3000 points", "", drawing(polygon(1500, 0, 1000)), 2,
@@ -334,6 +379,9 @@ TEST(LindroveTri01, RefusalsRemoveTheEarlierBoundaryDescription)
         if (!c.text.empty()) box.write("model2d.dxf", c.text);
         box.write("INPUT01.TXT", "an earlier drawing's outline\n");
         box.write("nalvik.txt", "an earlier mesh\n");
+        box.write("out.txt", "an earlier drawing's entities\n");
+        box.write("facter.txt", "1");
+        box.write("fig_non.txt", "an earlier drawing's figures\n");
         auto before = box.snapshot();
         RunResult r = box.run(program, {}, "", time_limit);
         EXPECT_EQ(r.status, c.status) << c.what;

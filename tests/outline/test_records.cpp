@@ -165,11 +165,6 @@ TEST(Records, TablesRefuseWhatTheyCannotHold)
     EXPECT_EQ(count_refusal("3000"), "model2d.dxf: 3000 entity records: the tables hold 2999");
     EXPECT_EQ(count_refusal("2999"), "accepted");
 
-    // nine circles: the figure table holds eight
-    std::string circles;
-    for (int i = 1; i <= 9; ++i) circles += std::to_string(i) + "\t3\t" + std::to_string(30 * i) + ".0\t0.0\t1.0\n";
-    EXPECT_EQ(refusal(circles, 9), "model2d.dxf: more than 8 figures: the figure table is full");
-
     // a spline of 3001 points gives 3000 entities: the entity table holds 2999
     std::string spline = "1\t6\t3001";
     for (int i = 0; i < 3001; ++i) spline += "\t" + std::to_string(i) + ".0\t0.0";

@@ -6,7 +6,9 @@
 
 #include "capture.h"
 #include "geometry.h"
+#include "failure.h"
 #include "records.h"
+#include "segments.h"
 #include "zukei.h"
 
 namespace {
@@ -156,4 +158,117 @@ TEST(Trace, ACosineRoundedPastOneStillTakesTheBranch)
     const int records[] = {1, 2, 3};
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(d.outdxf_non[1][k], records[k - 1]) << k;
     EXPECT_EQ(c.err(), "");
+}
+
+TEST(Trace, SegmentsOfNoLengthAndSegmentsDrawnTwiceAreLeftOutWithAWarning)
+{
+    std::string rectangle = row(1, 10, 10, 110, 10) + row(2, 110, 10, 110, 60) + row(3, 110, 60, 10, 60) +
+                            row(4, 10, 60, 10, 10);
+    std::string round_end = row(1, 10, 10, 110, 10) + "2\t2\t110.0000\t35.0000\t25.0000\t270.0000\t90.0000\n" +
+                            row(3, 110, 60, 10, 60) + row(4, 10, 60, 10, 10);
+    const struct {
+        const char* what;
+        std::string records;
+        std::string warnings;
+    } cases[] = {
+        {"a rectangle", rectangle, ""},
+        {"two lines of no length", rectangle + row(5, 0, 0, 0, 0) + row(6, 110, 60, 110, 60),
+         "2 segments of no length left out\n"},
+        {"the bottom edge again", rectangle + row(5, 10, 10, 110, 10), "1 segment drawn twice left out\n"},
+        {"the bottom edge again the other way round", rectangle + row(5, 110, 10, 10, 10),
+         "1 segment drawn twice left out\n"},
+        {"every edge twice and one thrice",
+         rectangle + row(5, 110, 10, 110, 60) + row(6, 10, 60, 110, 60) + row(7, 10, 10, 10, 60) +
+             row(8, 10, 10, 110, 10) + row(9, 10, 10, 110, 10),
+         "5 segments drawn twice left out\n"},
+        {"the end arc again", round_end + "5\t2\t110.0000\t35.0000\t25.0000\t270.0000\t90.0000\n",
+         "1 segment drawn twice left out\n"},
+        {"a line of no length and a spline over two edges",
+         rectangle + row(5, 50, 50, 50, 50) + "6\t6\t3\t110.0000\t60.0000\t10.0000\t60.0000\t10.0000\t10.0000\n",
+         "1 segment of no length left out\n2 segments drawn twice left out\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Captured cap;
+        Drawing& d = cap.d();
+        load_records(d, c.records);
+        leave_out_idle_segments(d);
+        trace_figures(d);
+        std::string warnings;
+        for (size_t at = 0, nl; (nl = cap.err().find('\n', at)) != std::string::npos; at = nl + 1)
+            warnings += cap.err().substr(at, nl + 1 - at).substr(std::string("lindrove_tri01: warning: ").size());
+        EXPECT_EQ(warnings, c.warnings);
+        // the outline alone makes the one figure, closed, of four elements
+        ASSERT_GE(d.f_non, 1);
+        EXPECT_TRUE(d.f_closed[1]);
+        EXPECT_EQ(d.f_m[1], 5);
+    }
+}
+
+TEST(Trace, SegmentsThatOnlyShareTheirEndsOrCircleAreKept)
+{
+    // an arc over the same ends on another circle, the other arc of the same circle, and
+    // a line with one end 1e-4 away: each is a segment of its own
+    const std::string arc = "2\t2\t60.0000\t10.0000\t50.0000\t0.0000\t180.0000\n";
+    const std::string others[] = {
+        "3\t2\t60.0000\t-40.0000\t70.7107\t45.0000\t135.0000\n",
+        "3\t2\t60.0000\t10.0000\t50.0000\t180.0000\t0.0000\n",
+        row(3, 10.0001, 10, 110, 10),
+    };
+    for (const std::string& other : others) {
+        Captured cap;
+        Drawing& d = cap.d();
+        load_records(d, row(1, 10, 10, 110, 10) + arc + other);
+        leave_out_idle_segments(d);
+        EXPECT_EQ(cap.err(), "") << other;
+        for (int i = 1; i < d.fac; ++i) EXPECT_FALSE(d.left_out[i]) << other;
+    }
+}
+
+TEST(Trace, MoreFiguresThanTheTableHoldsAreCountedAndRefused)
+{
+    auto circles = [](int n) {
+        std::string s;
+        for (int i = 1; i <= n; ++i) s += std::to_string(i) + "\t3\t" + std::to_string(30 * i) + ".0\t0.0\t1.0\n";
+        return s;
+    };
+    // three sides of a square far from the circles, and a whole square
+    std::string open = row(20, 1000, 0, 1010, 0) + row(21, 1010, 0, 1010, 10) + row(22, 1010, 10, 1000, 10);
+    std::string closed = row(23, 2000, 0, 2010, 0) + row(24, 2010, 0, 2010, 10) + row(25, 2010, 10, 2000, 10) +
+                         row(26, 2000, 10, 2000, 0);
+    const std::string tail = ": at most one outer figure and 7 holes can be meshed";
+    const struct {
+        const char* what;
+        std::string records;
+        std::string result;
+    } cases[] = {
+        {"eight circles", circles(8), "accepted"},
+        {"seven circles and a square", circles(7) + closed, "accepted"},
+        {"nine circles", circles(9), "model2d.dxf: the drawing has 9 closed figures and 0 open figures" + tail},
+        {"eight circles and an open figure", circles(8) + open,
+         "model2d.dxf: the drawing has 8 closed figures and 1 open figure" + tail},
+        {"ten circles, a square and an open figure", circles(10) + closed + open,
+         "model2d.dxf: the drawing has 11 closed figures and 1 open figure" + tail},
+        {"a circle, and twelve squares in a row", circles(1) + [] {
+             std::string s;
+             for (int i = 0; i < 12; ++i)
+                 s += row(30 + i, 3000 + 20 * i, 0, 3010 + 20 * i, 0) + row(30 + i, 3010 + 20 * i, 0, 3010 + 20 * i, 10) +
+                      row(30 + i, 3010 + 20 * i, 10, 3000 + 20 * i, 10) + row(30 + i, 3000 + 20 * i, 10, 3000 + 20 * i, 0);
+             return s;
+         }(),
+         "model2d.dxf: the drawing has 13 closed figures and 0 open figures" + tail},
+    };
+    for (const auto& c : cases) {
+        Captured cap;
+        Drawing& d = cap.d();
+        std::string result = "accepted";
+        try {
+            trace(d, c.records);
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.status(), Status::input) << c.what;
+            result = f.file() + ": " + f.what();
+        }
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_LE(d.f_non, max_figures + 1) << c.what;
+    }
 }
