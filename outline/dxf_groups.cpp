@@ -22,6 +22,13 @@ std::string_view trimmed(std::string_view t)
 
 }  // namespace
 
+DxfGroups::DxfGroups(const char* s, size_t n, const std::string& file) : s_(s), n_(n), file_(file)
+{
+    // drawings in UTF-8 may begin with its byte order mark
+    static constexpr char bom[] = "\xEF\xBB\xBF";
+    if (n_ >= 3 && std::string_view(s_, 3) == bom) pos_ = 3;
+}
+
 bool DxfGroups::line(std::string_view& text)
 {
     if (pos_ >= n_) return false;

@@ -12,7 +12,7 @@ struct DxfGroup {
 
 class DxfGroups {
 public:
-    DxfGroups(const char* s, size_t n, const std::string& file) : s_(s), n_(n), file_(file) {}
+    DxfGroups(const char* s, size_t n, const std::string& file);
 
     // The next pair; false at the end of the drawing, where a code without its value
     // line is dropped. A code line that is not a whole number breaks the pairing of

@@ -64,6 +64,8 @@ TEST(DxfReader, LinePolylineAndCircleGiveRecordsOneToFive)
     Read d = read_drawing(dos);
     EXPECT_EQ(d.n, 5);
     EXPECT_EQ(d.out, r.out);
+    // and so does one in UTF-8 that begins with its byte order mark
+    EXPECT_EQ(read_drawing("\xEF\xBB\xBF" + text).out, r.out);
 }
 
 TEST(DxfReader, EachEntityKindGivesItsRowAndEcho)
