@@ -104,7 +104,8 @@ Entity collect(DxfGroups& g, const DxfGroup& start)
 // One entity as read, in drawing coordinates, before any of its records is written.
 struct Found {
     Kind kind;
-    double v[7];                // line x1 y1 x2 y2; arc cx cy r a1 a2; circle cx cy r; ellipse cx cy mx my ratio t1 t2; point x y
+    // line x1 y1 x2 y2; arc cx cy r a1 a2; circle cx cy r; ellipse cx cy mx my ratio t1 t2; point x y
+    double v[7];
     std::vector<double> xy;     // polyline vertices or spline points, x and y in turn
     std::vector<double> bulge;  // polyline: the arc from each vertex to the next
     bool closed = false;        // a polyline whose last vertex joins its first
@@ -410,7 +411,8 @@ struct Writer {
         size_t np = p.size() / 2;
         switch (f.kind) {
         case k_lwpolyline:
-            for (size_t i = 1; i < np; ++i) bulge_arc(p[2 * i - 2], p[2 * i - 1], p[2 * i], p[2 * i + 1], f.bulge[i - 1]);
+            for (size_t i = 1; i < np; ++i)
+                bulge_arc(p[2 * i - 2], p[2 * i - 1], p[2 * i], p[2 * i + 1], f.bulge[i - 1]);
             // a closed polyline joins its last vertex to its first, unless they already coincide
             if (f.closed && np >= 2 && (p[2 * np - 2] != p[0] || p[2 * np - 1] != p[1]))
                 bulge_arc(p[2 * np - 2], p[2 * np - 1], p[0], p[1], f.bulge[np - 1]);

@@ -305,7 +305,8 @@ TEST(LindroveTri01, AnOutlineLeftOutEndsAsBeforeWithItsWarning)
     for (auto [x, y] : {std::pair{10, 10}, {110, 10}, {110, 60}, {10, 60}})
         polyline += "  0\nVERTEX\n  8\n0\n 10\n" + std::to_string(x) + "\n 20\n" + std::to_string(y) + "\n";
     polyline += "  0\nSEQEND\n  8\n0\n";
-    const std::string warning = "lindrove_tri01: warning: 1 POLYLINE left out: old-style polylines are not read (line 6)\n";
+    const std::string warning =
+        "lindrove_tri01: warning: 1 POLYLINE left out: old-style polylines are not read (line 6)\n";
 
     DrawingRun with_hole("", drawing(polyline + dxf_circle(60, 35, 10)));
     ASSERT_EQ(with_hole.r.status, 0) << with_hole.r.err;
