@@ -133,6 +133,7 @@ TEST(DxfReader, SplineOfOnePointWritesNoRecord)
     Read fit = read_drawing(drawing(entity("SPLINE", fit_spline_groups({{1, 1}}, false, false)) + sentinel));
     EXPECT_EQ(fit.out, sentinel_row);
     EXPECT_EQ(fit.con, sentinel_echo);
+    EXPECT_EQ(fit.err, "lindrove_tri01: warning: 1 SPLINE left out: fewer than two points make no segment (line 6)\n");
     Read none = read_drawing(drawing(entity("SPLINE", control_spline_groups({})) + sentinel));
     EXPECT_EQ(none.out, sentinel_row);
 }
