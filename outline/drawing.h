@@ -106,8 +106,9 @@ struct Drawing {
 };
 
 // A warning on the warning stream, after the console echo so far: the run goes on.
-inline void warn(Drawing& d, const std::string& what)
+inline void warn(FILE* con, FILE* err, const std::string& what)
 {
-    std::fflush(d.con);
-    std::fprintf(d.err, "lindrove_tri01: warning: %s\n", what.c_str());
+    std::fflush(con);
+    std::fprintf(err, "lindrove_tri01: warning: %s\n", what.c_str());
 }
+inline void warn(Drawing& d, const std::string& what) { warn(d.con, d.err, what); }

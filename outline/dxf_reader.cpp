@@ -1,50 +1,60 @@
-// Watches the drawing's characters for entity keywords and reads each entity's groups by position.
+// Reads the entities of the drawing's ENTITIES section group by group and writes their records.
 #include "dxf_reader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "drawing.h"
+#include "dxf_groups.h"
 #include "failure.h"
 #include "outfile.h"
 #include "scan.h"
 
 namespace {
 
-// The entities the reader picks out, in the order their keywords are tested: LWPOLYLINE
-// and SPLINE also end with LINE, so they are caught first.
+// The entities that make outlines (and POINT, which is listed and then passed over).
 enum Kind { k_lwpolyline, k_spline, k_line, k_arc, k_circle, k_ellipse, k_point, kind_count };
+constexpr const char* kind_names[] = {"LWPOLYLINE", "SPLINE", "LINE", "ARC", "CIRCLE", "ELLIPSE", "POINT"};
+static_assert(sizeof kind_names / sizeof kind_names[0] == kind_count, "one name per entity kind");
 
-struct Keyword {
-    const char* tail;  // the scan window ends with it
-    int skip;          // lines from the keyword to the entity's first group of data
+// Entities of other kinds are left out, each kind with its reason; the vertices and
+// attributes of a POLYLINE or INSERT are reported with it.
+struct NotRead {
+    const char* name;
+    const char* reason;  // nullptr: part of the entity before it
 };
-// The skipped lines pass the handle, owner, subclass, layer and second subclass groups of
-// the release-2000 layout; for SPLINE also its normal vector, flags and degree.
-constexpr Keyword keywords[] = {
-    {"LYLINE", 11}, {"SPLINE", 21}, {"LINE", 11}, {"ARC", 11}, {"CIRCLE", 11}, {"ELLIPSE", 11}, {"POINT", 11},
+constexpr NotRead not_read[] = {
+    {"POLYLINE", "old-style polylines are not read"},
+    {"INSERT", "block insertion is not read"},
+    {"VERTEX", nullptr},
+    {"ATTRIB", nullptr},
+    {"SEQEND", nullptr},
 };
-static_assert(sizeof keywords / sizeof keywords[0] == kind_count, "one keyword per entity kind");
+constexpr const char* other_kind = "only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, SPLINE and POINT are read";
 
-constexpr int window_size = 11;  // the last characters read
+// Why a readable entity is left out.
+constexpr const char* not_a_number = "a value is not a number";
+constexpr const char* off_plane = "its extrusion normal is not along z: it does not lie in the drawing plane";
+constexpr const char* rational = "rational splines (weights) are not read";
+constexpr const char* too_few_points = "fewer than two points make no segment";
 
-// Group codes, in the order the entities carry them.
+// Group codes by their meaning in the entities read.
 enum Code : int {
-    c_x = 10, c_y = 20, c_z = 30,                     // a point
-    c_x2 = 11, c_y2 = 21, c_z2 = 31,                  // a line's end, an ellipse's major axis, a fit point
-    c_nx = 210, c_ny = 220, c_nz = 230,               // an ellipse's normal
-    c_radius = 40, c_subclass = 100, c_start_angle = 50, c_end_angle = 51,
+    c_type = 0,
+    c_x = 10, c_y = 20, c_z = 30,                // a point, a vertex, a control point
+    c_x2 = 11, c_y2 = 21, c_z2 = 31,             // a line's end, an ellipse's major axis, a fit point
+    c_nx = 210, c_ny = 220, c_nz = 230,          // extrusion normal
+    c_radius = 40, c_start_angle = 50, c_end_angle = 51,
     c_ratio = 40, c_start_param = 41, c_end_param = 42,
-    c_vertices = 90, c_flags = 70, c_width = 43,      // LWPOLYLINE
-    c_knots = 72, c_controls = 73, c_fits = 74,       // SPLINE counts
+    c_flags = 70, c_bulge = 42,                  // LWPOLYLINE
+    c_knot = 40, c_weight = 41,                  // SPLINE, one group per knot or control point
     c_knot_tol = 42, c_control_tol = 43, c_fit_tol = 44,
-    c_start_tangent = 12, c_start_tangent_y = 22, c_start_tangent_z = 32,
-    c_end_tangent = 13, c_end_tangent_y = 23, c_end_tangent_z = 33, c_knot = 40,
+    c_braces = 102,                              // "{NAME" ... "}": reactors, dictionaries, application data
+    c_embedded = 101,                            // an embedded object: its groups are not the entity's
 };
 constexpr int closed_flag = 1;  // bit of a LWPOLYLINE's flags
 
@@ -53,234 +63,300 @@ constexpr int max_vertices = max_entities + 1;
 // A knot vector holds the control points and the degree plus one.
 constexpr int max_knots = max_vertices + 32;
 
-bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+constexpr double two_pi = 6.283185307179586;
+constexpr double deg_per_rad = 57.29577951308232;
 
-// The drawing as a character stream and as whitespace-separated group tokens. A token
-// that does not convert stays unread, so that the scan goes on over it.
-class Groups {
-public:
-    Groups(const char* s, size_t n, const std::string& file) : s_(s), n_(n), file_(file) {}
+// A curve value (an ellipse's ratio and parameters, an arc's angles) keeps the four
+// decimals of every value in out.txt while they put the curve's points within this of
+// where the drawing has them, a hundredth of the tolerance at which outline ends meet;
+// a curve of many units gets the digits that bring its ends back onto its neighbours'.
+constexpr double max_shift = 1e-3;
 
-    int next_char() { return pos_ < n_ ? static_cast<unsigned char>(s_[pos_++]) : -1; }
-
-    // Passes count line ends; the rest of the current line counts as the first.
-    void skip_lines(int count)
-    {
-        while (count > 0 && pos_ < n_)
-            if (s_[pos_++] == '\n') --count;
-    }
-
-    bool integer(int& v)
-    {
-        size_t b, e;
-        if (!token(b, e) || !is_integer_token(s_ + b, e - b)) return false;
-        pos_ = e;
-        errno = 0;
-        long long x = std::strtoll(std::string(s_ + b, e - b).c_str(), nullptr, 10);
-        if (errno == ERANGE || x < INT_MIN || x > INT_MAX) return false;
-        v = static_cast<int>(x);
-        return true;
-    }
-
-    bool real(double& v)
-    {
-        size_t b, e;
-        if (!token(b, e) || !is_real_token(s_ + b, e - b)) return false;
-        pos_ = e;
-        v = std::strtod(std::string(s_ + b, e - b).c_str(), nullptr);
-        return std::isfinite(v);
-    }
-
-    // A token of any length, not kept.
-    bool word()
-    {
-        size_t b, e;
-        if (!token(b, e)) return false;
-        pos_ = e;
-        return true;
-    }
-
-    // Reads a group code (or takes the one given back) and compares it.
-    bool code(int expected)
-    {
-        int c;
-        return any_code(c) && c == expected;
-    }
-    bool any_code(int& c)
-    {
-        if (held_) {
-            held_ = false;
-            c = held_code_;
-            return true;
-        }
-        return integer(c);
-    }
-    // A code read ahead to see whether an optional group follows.
-    void give_back(int c)
-    {
-        held_ = true;
-        held_code_ = c;
-    }
-    void forget_held() { held_ = false; }
-
-    bool pair(int c, double& v) { return code(c) && real(v); }
-
-    // The entity being read begins here, at its keyword.
-    void mark_entity() { entity_ = pos_; }
-
-    // Refuses the drawing at the line of the entity being read.
-    [[noreturn]] void refuse(const std::string& what) const
-    {
-        long line = 1;
-        for (size_t i = 0; i < entity_; ++i) line += s_[i] == '\n';
-        fail(Status::input, file_, strf("line %ld: %s", line, what.c_str()));
-    }
-
-private:
-    // Skips white space and finds the next token [b, e); false at the end of the drawing.
-    bool token(size_t& b, size_t& e)
-    {
-        while (pos_ < n_ && is_white(s_[pos_])) ++pos_;
-        b = e = pos_;
-        while (e < n_ && !is_white(s_[e])) ++e;
-        return e > b;
-    }
-
-    const char* s_;
-    size_t n_;
-    size_t pos_ = 0;
-    size_t entity_ = 0;
-    bool held_ = false;
-    int held_code_ = 0;
-    const std::string& file_;
+// One entity of the ENTITIES section: its data groups up to the next group 0.
+struct Entity {
+    std::string_view type;
+    long line = 0;
+    std::vector<DxfGroup> groups;  // without the groups in braces and those of an embedded object
 };
 
-// One entity as read, before any of its records is written.
+Entity collect(DxfGroups& g, const DxfGroup& start)
+{
+    Entity e;
+    e.type = start.value;
+    e.line = start.line + 1;  // where its type is named
+    DxfGroup grp;
+    bool braces = false, embedded = false;
+    while (g.next(grp)) {
+        if (grp.code == c_type) {
+            g.put_back(grp);
+            break;
+        }
+        if (grp.code == c_braces) {
+            braces = !grp.value.empty() && grp.value.front() == '{';
+            continue;
+        }
+        if (grp.code == c_embedded) embedded = true;
+        if (!braces && !embedded) e.groups.push_back(grp);
+    }
+    return e;
+}
+
+// One entity as read, in drawing coordinates, before any of its records is written.
 struct Found {
     Kind kind;
-    double v[7];            // line x1 y1 x2 y2; arc cx cy r a1 a2; circle cx cy r; ellipse cx cy mx my ratio t1 t2; point x y
-    std::vector<double> xy; // polyline vertices or spline points, x and y in turn
-    bool closed = false;    // a polyline whose last vertex joins its first
-    std::string pairs;      // the spline's groups, echoed as they were read
+    // line x1 y1 x2 y2; arc cx cy r a1 a2; circle cx cy r; ellipse cx cy mx my ratio t1 t2; point x y
+    double v[7];
+    std::vector<double> xy;     // polyline vertices or spline points, x and y in turn
+    std::vector<double> bulge;  // polyline: the arc from each vertex to the next
+    bool closed = false;        // a polyline whose last vertex joins its first
+    std::string pairs;          // the spline's groups, echoed as they were read
 };
 
-bool point_pairs(Groups& g, int cx, int cy, int cz, double& x, double& y)
+enum Got { got, absent, bad };
+
+// The value of the entity's first group of the code.
+Got value_of(const Entity& e, int code, double& v)
 {
-    double z;
-    return g.pair(cx, x) && g.pair(cy, y) && g.pair(cz, z);
+    for (const DxfGroup& grp : e.groups)
+        if (grp.code == code) return dxf_real(grp.value, v) ? got : bad;
+    return absent;
 }
 
-bool read_lwpolyline(Groups& g, Found& f)
-{
-    int n, flags;
-    double width;
-    if (!g.code(c_vertices) || !g.integer(n) || n < 1) return false;
-    if (n > max_vertices)
-        g.refuse(strf("a LWPOLYLINE of %d vertices: an outline holds %d segments at most", n, max_entities));
-    if (!g.code(c_flags) || !g.integer(flags) || !g.pair(c_width, width)) return false;
-    f.closed = (flags & closed_flag) != 0;
-    f.xy.resize(2 * static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        if (!g.pair(c_x, f.xy[2 * i]) || !g.pair(c_y, f.xy[2 * i + 1])) return false;
-    return true;
-}
+// Each reader returns nullptr when it has read the entity, else why it is left out.
+struct Reading {
+    const DxfGroups& g;
+    const Entity& e;
+    Found& f;
+    std::string why;  // a reason made up for this entity: the first one found stays
 
-bool read_spline(Groups& g, Found& f)
-{
-    int knots, controls, fits;
-    if (!g.code(c_knots) || !g.integer(knots) || !g.code(c_controls) || !g.integer(controls) ||
-        !g.code(c_fits) || !g.integer(fits) || knots < 0 || controls < 0 || fits < 0)
-        return false;
-    if (controls > max_vertices || fits > max_vertices)
-        g.refuse(strf("a SPLINE of %d points: an outline holds %d segments at most", std::max(controls, fits),
-                      max_entities));
-    if (knots > max_knots) g.refuse(strf("a SPLINE of %d knots: the reader holds %d", knots, max_knots));
-
-    double v;
-    auto echoed = [&](int code) {
-        if (!g.pair(code, v)) return false;
-        f.pairs += strf("%d ", code);
-        f.pairs += strf("%f\n", v);
-        return true;
-    };
-    auto tangent = [&](int cy, int cz) {
-        double x, y, z;
-        return g.real(x) && g.pair(cy, y) && g.pair(cz, z);
-    };
-    int n = fits > 0 ? fits : controls;
-    if (n < 2) return false;  // fewer than two points make no segment
-    f.xy.resize(2 * static_cast<size_t>(n));
-
-    if (fits > 0) {
-        if (!echoed(c_knot_tol) || !echoed(c_control_tol) || !echoed(c_fit_tol)) return false;
-        int c;
-        if (!g.any_code(c)) return false;
-        if (c == c_start_tangent) {
-            if (!tangent(c_start_tangent_y, c_start_tangent_z) || !g.any_code(c)) return false;
-        }
-        if (c == c_end_tangent) {
-            if (!tangent(c_end_tangent_y, c_end_tangent_z)) return false;
-        } else {
-            g.give_back(c);  // no tangent: the code belongs to the knots that follow
-        }
-        for (int i = 0; i < knots; ++i)
-            if (!g.pair(c_knot, v)) return false;
-        for (int i = 0; i < controls; ++i)
-            if (!echoed(c_x) || !echoed(c_y) || !echoed(c_z)) return false;
-        for (int i = 0; i < fits; ++i)
-            if (!point_pairs(g, c_x2, c_y2, c_z2, f.xy[2 * i], f.xy[2 * i + 1])) return false;
-    } else {
-        if (!echoed(c_knot_tol) || !echoed(c_control_tol)) return false;
-        for (int i = 0; i < knots; ++i)
-            if (!echoed(c_knot)) return false;
-        for (int i = 0; i < controls; ++i)
-            if (!point_pairs(g, c_x, c_y, c_z, f.xy[2 * i], f.xy[2 * i + 1])) return false;
+    const char* reason(const std::string& text)
+    {
+        if (why.empty()) why = text;
+        return why.c_str();
     }
-    return true;
+
+    const char* need(int code, double& v)
+    {
+        switch (value_of(e, code, v)) {
+        case got: return nullptr;
+        case absent: return reason(strf("it lacks group %d", code));
+        case bad: break;
+        }
+        return not_a_number;
+    }
+    const char* optional(int code, double& v, double by_default)
+    {
+        Got r = value_of(e, code, v);
+        if (r == absent) v = by_default;
+        return r == bad ? not_a_number : nullptr;
+    }
+    int count(int code) const
+    {
+        int n = 0;
+        for (const DxfGroup& grp : e.groups) n += grp.code == code;
+        return n;
+    }
+    [[noreturn]] void refuse(const std::string& what) const { g.refuse(e.line, what); }
+};
+
+const char* first_of(std::initializer_list<const char*> reasons)
+{
+    for (const char* no : reasons)
+        if (no) return no;
+    return nullptr;
 }
 
-bool read_line(Groups& g, Found& f)
+// Where an entity drawn in its own coordinate system lies: in the drawing plane, seen
+// from above or from below (the arbitrary-axis rule then turns x into -x), or not in it.
+enum Facing { up, down, tilted };
+constexpr double normal_slack = 1e-9;  // of the normal's length
+
+const char* facing(Reading& r, Facing& side)
 {
-    return point_pairs(g, c_x, c_y, c_z, f.v[0], f.v[1]) && point_pairs(g, c_x2, c_y2, c_z2, f.v[2], f.v[3]);
+    double nx, ny, nz;
+    if (const char* no = first_of({r.optional(c_nx, nx, 0), r.optional(c_ny, ny, 0), r.optional(c_nz, nz, 1)}))
+        return no;
+    double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    bool along_z = len > 0 && std::fabs(nx) <= normal_slack * len && std::fabs(ny) <= normal_slack * len;
+    side = !along_z ? tilted : nz > 0 ? up : down;
+    return side == tilted ? off_plane : nullptr;
 }
 
-bool read_arc(Groups& g, Found& f)
+// An angle seen from below: 180 - a, kept within 0 to 360 when the drawing's was.
+double mirrored_angle(double a)
 {
-    double z;
-    return g.pair(c_x, f.v[0]) && g.pair(c_y, f.v[1]) && g.pair(c_z, z) && g.pair(c_radius, f.v[2]) &&
-           g.code(c_subclass) && g.word() && g.pair(c_start_angle, f.v[3]) && g.pair(c_end_angle, f.v[4]);
+    double m = 180 - a;
+    return m < 0 ? m + 360 : m;
 }
 
-bool read_circle(Groups& g, Found& f)
+// Lines and points lie in drawing coordinates whatever their normal says.
+const char* read_line(Reading& r)
 {
-    double z;
-    return g.pair(c_x, f.v[0]) && g.pair(c_y, f.v[1]) && g.pair(c_z, z) && g.pair(c_radius, f.v[2]);
+    double* v = r.f.v;
+    return first_of({r.need(c_x, v[0]), r.need(c_y, v[1]), r.need(c_x2, v[2]), r.need(c_y2, v[3])});
 }
 
-bool read_ellipse(Groups& g, Found& f)
+const char* read_point(Reading& r)
 {
-    double n;
-    return point_pairs(g, c_x, c_y, c_z, f.v[0], f.v[1]) && point_pairs(g, c_x2, c_y2, c_z2, f.v[2], f.v[3]) &&
-           g.pair(c_nx, n) && g.pair(c_ny, n) && g.pair(c_nz, n) && g.pair(c_ratio, f.v[4]) &&
-           g.pair(c_start_param, f.v[5]) && g.pair(c_end_param, f.v[6]);
+    double* v = r.f.v;
+    return first_of({r.need(c_x, v[0]), r.need(c_y, v[1])});
 }
 
-bool read_point(Groups& g, Found& f) { return point_pairs(g, c_x, c_y, c_z, f.v[0], f.v[1]); }
-
-bool read_entity(Kind kind, Groups& g, Found& f)
+const char* read_circle(Reading& r, Facing& side)
 {
-    f.kind = kind;
+    double* v = r.f.v;
+    if (const char* no = first_of({r.need(c_x, v[0]), r.need(c_y, v[1]), r.need(c_radius, v[2]), facing(r, side)}))
+        return no;
+    if (side == down) v[0] = 0 - v[0];  // a centre on the axis stays at 0, not -0
+    return nullptr;
+}
+
+// Seen from below, an arc runs the other way round: its angles become 180 - a and its
+// start and end change places, so that it still runs counter-clockwise.
+const char* read_arc(Reading& r)
+{
+    double* v = r.f.v;
+    Facing side = up;
+    if (const char* no = first_of({read_circle(r, side), r.need(c_start_angle, v[3]), r.need(c_end_angle, v[4])}))
+        return no;
+    if (side == down) {
+        double start = v[3];
+        v[3] = mirrored_angle(v[4]);
+        v[4] = mirrored_angle(start);
+    }
+    return nullptr;
+}
+
+// An ellipse's centre and major axis are in drawing coordinates already; seen from below
+// its minor axis points the other way, so its parameter t lies at -t of the same ellipse
+// seen from above: the parameters become 2 pi - t, start and end changing places.
+const char* read_ellipse(Reading& r)
+{
+    double* v = r.f.v;
+    Facing side = up;
+    if (const char* no = first_of({r.need(c_x, v[0]), r.need(c_y, v[1]), r.need(c_x2, v[2]), r.need(c_y2, v[3]),
+                                   r.need(c_ratio, v[4]), r.need(c_start_param, v[5]), r.need(c_end_param, v[6]),
+                                   facing(r, side)}))
+        return no;
+    if (side == down) {
+        double start = v[5];
+        v[5] = two_pi - v[6];
+        v[6] = two_pi - start;
+    }
+    return nullptr;
+}
+
+// Points in file order: each group of code cx begins one, the next group of code cy
+// gives its y; in `tail`, the one other code whose value belongs to the last point.
+const char* read_points(Reading& r, int cx, int cy, std::vector<double>& xy, std::vector<double>* tail = nullptr,
+                        int tail_code = -1)
+{
+    for (const DxfGroup& grp : r.e.groups) {
+        bool starts = grp.code == cx;
+        bool follows = !xy.empty() && (grp.code == cy || (tail && grp.code == tail_code));
+        if (!starts && !follows) continue;
+        double v;
+        if (!dxf_real(grp.value, v)) return not_a_number;
+        if (starts) {
+            xy.push_back(v);
+            xy.push_back(NAN);
+            if (tail) tail->push_back(0);
+        } else if (grp.code == cy) {
+            xy.back() = v;
+        } else {
+            tail->back() = v;
+        }
+    }
+    for (size_t i = 1; i < xy.size(); i += 2)
+        if (std::isnan(xy[i])) return r.reason(strf("a point lacks its group %d", cy));
+    return nullptr;
+}
+
+// The vertices with the bulge of the arc to the next vertex; widths (40, 41, 43) and the
+// elevation do not shape the outline. Seen from below, x turns into -x and every arc
+// runs the other way.
+const char* read_lwpolyline(Reading& r)
+{
+    Found& f = r.f;
+    int n = r.count(c_x);
+    if (n > max_vertices)
+        r.refuse(strf("a LWPOLYLINE of %d vertices: an outline holds %d segments at most", n, max_entities));
+    double flags;
+    Facing side = up;
+    if (const char* no = first_of({r.optional(c_flags, flags, 0), facing(r, side),
+                                   read_points(r, c_x, c_y, f.xy, &f.bulge, c_bulge)}))
+        return no;
+    f.closed = (static_cast<long long>(flags) & closed_flag) != 0;
+    if (side == down) {
+        for (size_t i = 0; i < f.xy.size(); i += 2) f.xy[i] = 0 - f.xy[i];
+        for (double& b : f.bulge) b = -b;
+    }
+    return n < 2 ? too_few_points : nullptr;
+}
+
+// Fit points when the spline has any, else its control points; the tolerances, and the
+// control points or else the knots, are echoed in the order the drawing gives them.
+const char* read_spline(Reading& r)
+{
+    Found& f = r.f;
+    int controls = r.count(c_x), fits = r.count(c_x2), knots = r.count(c_knot);
+    if (controls > max_vertices || fits > max_vertices)
+        r.refuse(strf("a SPLINE of %d points: an outline holds %d segments at most", std::max(controls, fits),
+                      max_entities));
+    if (knots > max_knots) r.refuse(strf("a SPLINE of %d knots: the reader holds %d", knots, max_knots));
+
+    std::vector<double> control_xy;
+    if (const char* no = first_of({read_points(r, c_x, c_y, control_xy), read_points(r, c_x2, c_y2, f.xy)}))
+        return no;
+    bool weighted = false;
+    for (const DxfGroup& grp : r.e.groups) {
+        int c = grp.code;
+        bool echoed = c == c_knot_tol || c == c_control_tol || c == c_fit_tol ||
+                      (fits > 0 ? c == c_x || c == c_y || c == c_z : c == c_knot);
+        if (!echoed && c != c_weight) continue;
+        double v;
+        if (!dxf_real(grp.value, v)) return not_a_number;
+        if (c == c_weight) {
+            weighted = weighted || v != 1;
+            continue;
+        }
+        f.pairs += strf("%d ", c);
+        f.pairs += strf("%f\n", v);
+    }
+    if (fits == 0) {
+        // the chords of a rational spline's control points are no outline of it
+        if (weighted) return rational;
+        f.xy.swap(control_xy);
+    }
+    return f.xy.size() < 4 ? too_few_points : nullptr;
+}
+
+const char* read_entity(Kind kind, Reading& r)
+{
+    r.f.kind = kind;
     switch (kind) {
-    case k_lwpolyline: return read_lwpolyline(g, f);
-    case k_spline: return read_spline(g, f);
-    case k_line: return read_line(g, f);
-    case k_arc: return read_arc(g, f);
-    case k_circle: return read_circle(g, f);
-    case k_ellipse: return read_ellipse(g, f);
-    case k_point: return read_point(g, f);
+    case k_lwpolyline: return read_lwpolyline(r);
+    case k_spline: return read_spline(r);
+    case k_line: return read_line(r);
+    case k_arc: return read_arc(r);
+    case k_circle: {
+        Facing side = up;
+        return read_circle(r, side);
+    }
+    case k_ellipse: return read_ellipse(r);
+    case k_point: return read_point(r);
     case kind_count: break;
     }
-    return false;
+    return nullptr;
+}
+
+// A curve value for out.txt: see max_shift; `size` is how far the curve's points move
+// for a unit of the value.
+std::string curve_value(double v, double size)
+{
+    std::string four = strf("%.4f", v);
+    if (std::fabs(v - std::strtod(four.c_str(), nullptr)) * size <= max_shift) return four;
+    return strf("%.12f", v);
 }
 
 // Numbers the records and keeps the console counters.
@@ -296,6 +372,38 @@ struct Writer {
         std::fprintf(con, "line_no=%d sta_x=%.4f sta_y=%.4f end_x=%.4f end_y=%.4f\n", line_no++, x1, y1, x2, y2);
     }
 
+    void arc(double cx, double cy, double r, double a1, double a2, const std::string& t1, const std::string& t2)
+    {
+        std::fprintf(out, "%d\t2\t%.4f\t%.4f\t%.4f\t%s\t%s\n", ++n, cx, cy, r, t1.c_str(), t2.c_str());
+        std::fprintf(con, "arc_no=%d cen_x=%.4f cen_y=%.4f r=%.4f str_k=%.4f end_k=%.4f\n", arc_no++, cx, cy, r, a1,
+                     a2);
+    }
+
+    // The arc of bulge b (the tangent of a quarter of its angle, positive counter-clockwise)
+    // from (x1, y1) to (x2, y2); the record runs counter-clockwise, so a clockwise arc is
+    // written from its far end.
+    void bulge_arc(double x1, double y1, double x2, double y2, double b)
+    {
+        double dx = x2 - x1, dy = y2 - y1;
+        if (b == 0 || (dx == 0 && dy == 0)) {
+            segment(x1, y1, x2, y2);
+            return;
+        }
+        // the centre lies off the chord's midpoint, along its left normal, by
+        // chord (1 - b^2) / (4 b); the radius is chord (1 + b^2) / (4 |b|)
+        double k = (1 - b * b) / (4 * b);
+        double cx = (x1 + x2) / 2 - dy * k, cy = (y1 + y2) / 2 + dx * k;
+        double r = std::sqrt(dx * dx + dy * dy) * (1 + b * b) / (4 * std::fabs(b));
+        auto angle = [&](double x, double y) {
+            double a = std::atan2(y - cy, x - cx) * deg_per_rad;
+            return a < 0 ? a + 360 : a;
+        };
+        double a1 = angle(x1, y1), a2 = angle(x2, y2);
+        if (b < 0) std::swap(a1, a2);
+        double size = r / deg_per_rad;
+        arc(cx, cy, r, a1, a2, curve_value(a1, size), curve_value(a2, size));
+    }
+
     void put(const Found& f)
     {
         const double* v = f.v;
@@ -303,10 +411,11 @@ struct Writer {
         size_t np = p.size() / 2;
         switch (f.kind) {
         case k_lwpolyline:
-            for (size_t i = 1; i < np; ++i) segment(p[2 * i - 2], p[2 * i - 1], p[2 * i], p[2 * i + 1]);
+            for (size_t i = 1; i < np; ++i)
+                bulge_arc(p[2 * i - 2], p[2 * i - 1], p[2 * i], p[2 * i + 1], f.bulge[i - 1]);
             // a closed polyline joins its last vertex to its first, unless they already coincide
             if (f.closed && np >= 2 && (p[2 * np - 2] != p[0] || p[2 * np - 1] != p[1]))
-                segment(p[2 * np - 2], p[2 * np - 1], p[0], p[1]);
+                bulge_arc(p[2 * np - 2], p[2 * np - 1], p[0], p[1], f.bulge[np - 1]);
             break;
         case k_spline:
             std::fputs(f.pairs.c_str(), con);
@@ -327,13 +436,17 @@ struct Writer {
             std::fprintf(out, "%d\t3\t%.4f\t%.4f\t%.4f\n", ++n, v[0], v[1], v[2]);
             std::fprintf(con, "cir_no=%d cen_x=%.4f cen_y=%.4f r=%.4f\n", cir_no++, v[0], v[1], v[2]);
             break;
-        case k_ellipse:
-            std::fprintf(out, "%d\t4\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\n", ++n, v[0], v[1], v[2], v[3], v[4],
-                         v[5], v[6]);
+        case k_ellipse: {
+            // the ratio moves the minor axis by its change times the semi-major axis, and so
+            // does a parameter its point
+            double a = std::sqrt(v[2] * v[2] + v[3] * v[3]);
+            std::fprintf(out, "%d\t4\t%.4f\t%.4f\t%.4f\t%.4f\t%s\t%s\t%s\n", ++n, v[0], v[1], v[2], v[3],
+                         curve_value(v[4], a).c_str(), curve_value(v[5], a).c_str(), curve_value(v[6], a).c_str());
             std::fprintf(con,
                          "ell_no=%d cen_x=%.4f cen_y=%.4f lon_x=%.4f lon_y=%.4f sho_r=%.4f str_k=%.4f end_k=%.4f\n",
                          ell_no++, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
             break;
+        }
         case k_point:
             std::fprintf(out, "%d\tP\t%.4f\t%.4f\n", ++n, v[0], v[1]);
             std::fprintf(con, "poi_no=%d cen_x=%.4f cen_y=%.4f\n", poi_no++, v[0], v[1]);
@@ -344,42 +457,91 @@ struct Writer {
     }
 };
 
-bool ends_with(const char* window, const char* tail)
+// The entities left out, counted by kind and reason in the order they first occur.
+class LeftOut {
+public:
+    void add(std::string_view kind, const char* reason, long line)
+    {
+        for (Tally& t : tallies_)
+            if (t.kind == kind && t.reason == reason) {
+                ++t.count;
+                return;
+            }
+        tallies_.push_back({std::string(kind.substr(0, 40)), reason, 1, line});
+    }
+
+    // One warning line per kind and reason, after the echo.
+    void report(FILE* con, FILE* err) const
+    {
+        for (const Tally& t : tallies_)
+            warn(con, err, strf("%d %s left out: %s (%sline %ld)", t.count, t.kind.c_str(), t.reason.c_str(),
+                                t.count == 1 ? "" : "the first at ", t.line));
+    }
+
+private:
+    struct Tally {
+        std::string kind, reason;
+        int count;
+        long line;
+    };
+    std::vector<Tally> tallies_;
+};
+
+void take(const DxfGroups& g, const Entity& e, Writer& w, LeftOut& left)
 {
-    size_t n = std::strlen(tail);
-    return std::memcmp(window + window_size - n, tail, n) == 0;
+    for (int kind = 0; kind < kind_count; ++kind) {
+        if (e.type != kind_names[kind]) continue;
+        Found f;
+        Reading r{g, e, f, ""};
+        if (const char* no = read_entity(static_cast<Kind>(kind), r))
+            left.add(e.type, no, e.line);
+        else
+            w.put(f);
+        return;
+    }
+    for (const NotRead& n : not_read)
+        if (e.type == n.name) {
+            if (n.reason) left.add(e.type, n.reason, e.line);
+            return;
+        }
+    left.add(e.type, other_kind, e.line);
 }
 
 }  // namespace
 
-int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, const std::string& file)
+int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, const std::string& file)
 {
-    Groups g(text, size, file);
+    DxfGroups g(text, size, file);
     Writer w{out, con};
-    char window[window_size];
-    std::memset(window, ' ', sizeof window);
-    for (;;) {
-        if (ends_with(window, "EOF")) break;
-        int c = g.next_char();
-        if (c < 0) break;  // a drawing without its EOF ends with its last character
-        std::memmove(window, window + 1, window_size - 1);
-        window[window_size - 1] = static_cast<char>(c);
-        for (int kind = 0; kind < kind_count; ++kind) {
-            if (!ends_with(window, keywords[kind].tail)) continue;
-            g.mark_entity();
-            g.skip_lines(keywords[kind].skip);
-            Found f;
-            if (read_entity(static_cast<Kind>(kind), g, f)) w.put(f);
-            g.forget_held();
-            break;
+    LeftOut left;
+    bool entities = false;  // within the ENTITIES section: blocks and objects are not the drawing's
+    DxfGroup grp;
+    while (g.next(grp)) {
+        if (grp.code != c_type) continue;
+        if (grp.value == "EOF") break;
+        if (grp.value == "SECTION") {
+            DxfGroup name;
+            entities = false;
+            if (!g.next(name)) break;
+            if (name.code == 2)
+                entities = name.value == "ENTITIES";
+            else
+                g.put_back(name);
+            continue;
         }
+        if (grp.value == "ENDSEC") {
+            entities = false;
+            continue;
+        }
+        if (entities) take(g, collect(g, grp), w, left);
     }
+    left.report(con, err);
     return w.n;
 }
 
-void zahyo_yomi(const Scanner& drawing, OutFile& out, OutFile& facter, FILE* con)
+void zahyo_yomi(const Scanner& drawing, OutFile& out, OutFile& facter, FILE* con, FILE* err)
 {
     const std::string& text = drawing.text();
-    int n = zahyo_yomi(text.data(), text.size(), out.fp(), con, drawing.file());
+    int n = zahyo_yomi(text.data(), text.size(), out.fp(), con, err, drawing.file());
     std::fprintf(facter.fp(), "%d", n);
 }

@@ -8,13 +8,16 @@
 #include "outfile.h"
 #include "scan.h"
 
-// Scans the drawing text[0, size) for its entities, writes one record per line segment,
-// arc, circle, ellipse, spline or point to out and the echo of each to con, and returns
-// the number of records written. An entity whose groups are not in the expected order,
-// or whose values do not convert, is left out. A polyline or spline with more points
-// than an outline can hold is refused with a Failure naming file.
-int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, const std::string& file);
+// Reads the entities of the ENTITIES section of the drawing text[0, size), each as the
+// groups it holds up to the next group 0, writes one record per line segment, arc,
+// circle, ellipse, spline or point to out and the echo of each to con, and returns the
+// number of records written. Every entity left out (a kind that is not read, a value
+// that is not a number, a group it needs missing, a normal off the z axis, a rational
+// spline) is counted, and each kind is reported on err with its reason after the echo.
+// A polyline or spline with more points than an outline can hold, and a group code that
+// is not a whole number, are refused with a Failure naming file.
+int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, const std::string& file);
 
 // The program's first step: the drawing read from model2d.dxf to out.txt, and the
 // record count to facter.txt.
-void zahyo_yomi(const Scanner& drawing, OutFile& out, OutFile& facter, FILE* con);
+void zahyo_yomi(const Scanner& drawing, OutFile& out, OutFile& facter, FILE* con, FILE* err);

@@ -1,5 +1,5 @@
 // lindrove_tri01: the drawing outline preprocessor of the drawing road.
-// Reads the drawing model2d.dxf (ASCII DXF, release 2000 layout), writes its entities to
+// Reads the drawing model2d.dxf (ASCII DXF, release 12 to 2018 layouts), writes its entities to
 // out.txt and their count to facter.txt, chains lines, arcs, elliptical arcs, polylines
 // and splines into closed figures (every circle and full ellipse is one by itself), lists
 // them in fig_non.txt, takes the widest figure as the outer boundary and the others as
@@ -28,7 +28,7 @@ void run()
         OutlineFiles files;
 
         // 2. the drawing's entities into out.txt and facter.txt
-        zahyo_yomi(dxf, files.out, files.facter, drawing.con);
+        zahyo_yomi(dxf, files.out, files.facter, drawing.con, drawing.err);
 
         // 3. figures, boundary points and INPUT01.TXT
         zukei(drawing, files);

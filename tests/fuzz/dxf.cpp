@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!out) return 0;
     try {
         const std::string drawing = fuzz::parts(data, size, 1)[0];
-        const int n = zahyo_yomi(drawing.data(), drawing.size(), out, fuzz::console(), "model2d.dxf");
+        const int n = zahyo_yomi(drawing.data(), drawing.size(), out, fuzz::console(), fuzz::console(), "model2d.dxf");
         std::fclose(out);
         out = nullptr;
         fuzz::figures(std::to_string(n), std::string(records, length));

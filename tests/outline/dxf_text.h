@@ -1,5 +1,5 @@
-// Drawings for the tests, written as text in the release-2000 group layout that
-// lindrove_tri01 reads (handle, owner, AcDbEntity, layer and subclass before the data).
+// Drawings for the tests, written as text in the release-2000 group layout (handle,
+// owner, AcDbEntity, layer and subclass before the data), one of those lindrove_tri01 reads.
 #pragma once
 #include <string>
 #include <utility>

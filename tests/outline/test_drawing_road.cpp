@@ -3,13 +3,11 @@
 // edges are held: the left edge fixed, the right edge moved by 0.1 in x.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cmath>
 #include <sstream>
 
 #include "boundary_text.h"
-#include "mesh_check.h"
+#include "road.h"
 #include "result_rows.h"
 #include "sandbox.h"
 
@@ -17,29 +15,6 @@ namespace {
 
 constexpr double E = 2.1e5, nu = 0.3;  // lindrove_tri02's one material, thickness 1
 constexpr double left = 10, right = 110, pull = 0.1;
-
-bool built(const std::string& program)
-{
-    struct stat st;
-    return stat(bin_path(program).c_str(), &st) == 0;
-}
-
-// Meshes the drawing in the sandbox to `target` nodes and checks the mesh against the
-// rings lindrove_tri01 wrote.
-MeshFile mesh_drawing(const Sandbox& box, const std::string& fixture, int target)
-{
-    box.copy_fixture("outline/" + fixture, "model2d.dxf");
-    RunResult outline = box.run("lindrove_tri01", {}, "", 20);
-    EXPECT_EQ(outline.status, 0) << outline.err;
-    BoundaryDescription d = description_of(parse_rings(box.read("INPUT01.TXT")));
-    RunResult mesh = box.run("lindrove_tri02", {}, std::to_string(target) + "\n", 60);
-    EXPECT_EQ(mesh.status, 0) << mesh.err;
-    for (const std::string& problem : check_mesh(box.read("nalvik.txt"), d, target)) ADD_FAILURE() << problem;
-    std::vector<std::string> problems;
-    MeshFile m = parse_mesh(box.read("nalvik.txt"), problems);
-    EXPECT_TRUE(problems.empty());
-    return m;
-}
 
 // Adds the boundary records to the mesh: every node of x = 10 held in x (the one at
 // y = 10 also in y), every node of x = 110 moved by `pull` in x; then runs nalvik_tri.
@@ -54,12 +29,7 @@ void hold_and_pull(const Sandbox& box, const MeshFile& m)
         if (std::fabs(p.x - right) < 1e-9) bc << i + 1 << " 1 0 " << pull << " 0\n";
         nb += std::fabs(p.x - left) < 1e-9 || std::fabs(p.x - right) < 1e-9;
     }
-    std::string text = box.read("nalvik.txt");
-    std::string header = std::to_string(m.nodes.size()) + " 1 " + std::to_string(m.tris.size()) + " " +
-                         std::to_string(nb) + " 0\n";
-    box.write("nalvik.txt", header + text.substr(text.find('\n') + 1) + bc.str());
-    RunResult r = box.run("nalvik_tri", {}, "", 60);
-    ASSERT_EQ(r.status, 0) << r.err;
+    solve_held(box, m, bc.str(), nb);
 }
 
 class DrawingRoad : public ::testing::Test {

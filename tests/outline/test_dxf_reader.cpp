@@ -2,6 +2,11 @@
 // whole when a group is not where the layout puts it, and the drawings' own quirks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
 #include "capture.h"
 #include "dxf_reader.h"
 #include "dxf_text.h"
@@ -12,14 +17,17 @@ namespace {
 
 struct Read {
     int n = -1;
-    std::string out, con;
+    std::string out, con, err;
 };
 
 Read read_drawing(const std::string& text)
 {
     Read r;
-    r.out = written([&](FILE* out) {
-        r.con = written([&](FILE* con) { r.n = zahyo_yomi(text.data(), text.size(), out, con, "model2d.dxf"); });
+    r.err = written([&](FILE* err) {
+        r.out = written([&](FILE* out) {
+            r.con = written(
+                [&](FILE* con) { r.n = zahyo_yomi(text.data(), text.size(), out, con, err, "model2d.dxf"); });
+        });
     });
     return r;
 }
@@ -56,6 +64,8 @@ TEST(DxfReader, LinePolylineAndCircleGiveRecordsOneToFive)
     Read d = read_drawing(dos);
     EXPECT_EQ(d.n, 5);
     EXPECT_EQ(d.out, r.out);
+    // and so does one in UTF-8 that begins with its byte order mark
+    EXPECT_EQ(read_drawing("\xEF\xBB\xBF" + text).out, r.out);
 }
 
 TEST(DxfReader, EachEntityKindGivesItsRowAndEcho)
@@ -123,59 +133,150 @@ TEST(DxfReader, SplineOfOnePointWritesNoRecord)
     Read fit = read_drawing(drawing(entity("SPLINE", fit_spline_groups({{1, 1}}, false, false)) + sentinel));
     EXPECT_EQ(fit.out, sentinel_row);
     EXPECT_EQ(fit.con, sentinel_echo);
+    EXPECT_EQ(fit.err, "lindrove_tri01: warning: 1 SPLINE left out: fewer than two points make no segment (line 6)\n");
     Read none = read_drawing(drawing(entity("SPLINE", control_spline_groups({})) + sentinel));
     EXPECT_EQ(none.out, sentinel_row);
 }
 
-// Every group code and every value of every entity kind, one at a time, made wrong:
-// the entity is left out whole (no row, no counter moved) and the scan goes on.
-TEST(DxfReader, AGroupOutOfPlaceLeavesItsWholeEntityOut)
+namespace {
+
+// The entity kinds with the groups the reader takes from them: any other group may be
+// missing or hold anything; a taken one that is not a number leaves its entity out.
+struct KindCase {
+    const char* keyword;
+    Groups groups;
+    std::vector<int> taken;     // codes whose values are read
+    std::vector<int> required;  // codes without a default: missing, they leave the entity out
+    const char* row;
+};
+
+const std::vector<KindCase>& kind_cases()
 {
-    const struct {
-        const char* keyword;
-        Groups groups;
-    } kinds[] = {
-        {"LINE", line_groups(1, 2, 3, 4)},
-        {"ARC", arc_groups(1, 2, 3, 10, 80)},
-        {"CIRCLE", circle_groups(1, 2, 3)},
-        {"ELLIPSE", ellipse_groups(1, 2, 3, 0, 0.5, 0, 1)},
-        {"POINT", point_groups(1, 2)},
-        {"LWPOLYLINE", lwpolyline_groups({{0, 0}, {1, 0}, {1, 1}}, true)},
-        {"SPLINE", fit_spline_groups({{0, 0}, {1, 1}, {2, 0}}, true, true)},
-        {"SPLINE", control_spline_groups({{0, 0}, {1, 1}, {2, 0}, {3, 1}})},
+    static const std::vector<KindCase> cases{
+        {"LINE", line_groups(1, 2, 3, 4), {10, 20, 11, 21}, {10, 20, 11, 21}, "1\t1\t1.0000\t2.0000\t3.0000\t4.0000\n"},
+        {"ARC", arc_groups(1, 2, 3, 10, 80), {10, 20, 40, 50, 51}, {10, 20, 40, 50, 51},
+         "1\t2\t1.0000\t2.0000\t3.0000\t10.0000\t80.0000\n"},
+        {"CIRCLE", circle_groups(1, 2, 3), {10, 20, 40}, {10, 20, 40}, "1\t3\t1.0000\t2.0000\t3.0000\n"},
+        {"ELLIPSE", ellipse_groups(1, 2, 3, 0, 0.5, 0, 1), {10, 20, 11, 21, 210, 220, 230, 40, 41, 42},
+         {10, 20, 11, 21, 40, 41, 42}, "1\t4\t1.0000\t2.0000\t3.0000\t0.0000\t0.5000\t0.0000\t1.0000\n"},
+        {"POINT", point_groups(1, 2), {10, 20}, {10, 20}, "1\tP\t1.0000\t2.0000\n"},
+        {"LWPOLYLINE", lwpolyline_groups({{0, 0}, {1, 0}, {1, 1}}, true), {70, 10, 20}, {},
+         "1\t1\t0.0000\t0.0000\t1.0000\t0.0000\n2\t1\t1.0000\t0.0000\t1.0000\t1.0000\n"
+         "3\t1\t1.0000\t1.0000\t0.0000\t0.0000\n"},
+        {"SPLINE", fit_spline_groups({{0, 0}, {1, 1}, {2, 0}}, true, true), {42, 43, 44, 11, 21}, {},
+         "1\t6\t3\t0.0000\t0.0000\t1.0000\t1.0000\t2.0000\t0.0000\n"},
+        {"SPLINE", control_spline_groups({{0, 0}, {1, 1}, {2, 0}, {3, 1}}), {42, 43, 40, 10, 20}, {},
+         "1\t6\t4\t0.0000\t0.0000\t1.0000\t1.0000\t2.0000\t0.0000\t3.0000\t1.0000\n"},
     };
-    for (const auto& kind : kinds) {
-        ASSERT_GT(read_drawing(drawing(entity(kind.keyword, kind.groups))).n, 0) << kind.keyword;
+    return cases;
+}
+
+bool has(const std::vector<int>& codes, int code)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+std::string left_out(const std::string& keyword, const std::string& reason, int line = 6)
+{
+    return "lindrove_tri01: warning: 1 " + keyword + " left out: " + reason + " (line " + std::to_string(line) + ")\n";
+}
+
+}  // namespace
+
+// Every group of every entity kind made a word and made infinite, one at a time: a value
+// the reader takes leaves its whole entity out with a warning and the scan goes on; a
+// value it does not take (a z, a count, a tangent, the subclass) changes nothing.
+TEST(DxfReader, AValueThatIsNotANumberLeavesItsEntityOutWithAWarning)
+{
+    for (const KindCase& kind : kind_cases()) {
+        Read whole = read_drawing(drawing(entity(kind.keyword, kind.groups)));
+        ASSERT_EQ(whole.out, kind.row) << kind.keyword;
         for (size_t i = 0; i < kind.groups.size(); ++i) {
-            for (const char* fault : {"code", "text", "infinite"}) {
+            for (const char* fault : {"abc", "1e999"}) {
                 Groups g = kind.groups;
-                std::string f = fault;
-                if (f == "code") {
-                    g[i].code = g[i].code == 31 ? 32 : 31;
-                } else if (g[i].code == 100) {
-                    continue;  // the subclass marker is read as a word of any kind
-                } else {
-                    g[i].value = f == "text" ? "abc" : "1e999";
-                }
+                g[i].value = fault;
                 Read r = read_drawing(drawing(entity(kind.keyword, g) + sentinel));
-                std::string at = std::string(kind.keyword) + " group " + std::to_string(i) + " " + fault;
-                EXPECT_EQ(r.n, 1) << at;
-                EXPECT_EQ(r.out, sentinel_row) << at;
-                EXPECT_EQ(r.con, sentinel_echo) << at;
+                std::string at = std::string(kind.keyword) + " group " + std::to_string(g[i].code) + " " + fault;
+                if (has(kind.taken, g[i].code)) {
+                    EXPECT_EQ(r.out, sentinel_row) << at;
+                    EXPECT_EQ(r.con, sentinel_echo) << at;
+                    EXPECT_EQ(r.err, left_out(kind.keyword, "a value is not a number")) << at;
+                } else {
+                    std::string row = kind.row;
+                    std::string next = std::to_string(std::count(row.begin(), row.end(), '\n') + 1);
+                    EXPECT_EQ(r.out, row + next + (sentinel_row + 1)) << at;
+                    EXPECT_EQ(r.err, "") << at;
+                }
             }
         }
     }
 }
 
-TEST(DxfReader, AnExtraHeaderGroupShiftsTheEntityOut)
+// Each group left out in turn: one the entity cannot do without leaves it out, naming the
+// group; z values, the subclass and the normal take their defaults and change nothing.
+TEST(DxfReader, AMissingGroupTakesItsDefaultOrLeavesTheEntityOut)
 {
-    std::string header = entity_header("LINE");
-    // a colour group before the subclass marker, as some programs write it
-    header.insert(header.rfind("100\n"), " 62\n7\n");
-    std::string text = drawing(header + groups_text(line_groups(1, 2, 3, 4)) + sentinel);
-    Read r = read_drawing(text);
-    EXPECT_EQ(r.out, sentinel_row);
-    EXPECT_EQ(r.con, sentinel_echo);
+    for (const KindCase& kind : kind_cases()) {
+        if (kind.required.empty()) continue;  // polylines and splines hold repeated groups
+        for (size_t i = 0; i < kind.groups.size(); ++i) {
+            Groups g = kind.groups;
+            int code = g[i].code;
+            g.erase(g.begin() + i);
+            Read r = read_drawing(drawing(entity(kind.keyword, g)));
+            std::string at = std::string(kind.keyword) + " without group " + std::to_string(code);
+            if (has(kind.required, code)) {
+                EXPECT_EQ(r.out, "") << at;
+                EXPECT_EQ(r.err, left_out(kind.keyword, "it lacks group " + std::to_string(code))) << at;
+            } else {
+                EXPECT_EQ(r.out, kind.row) << at;
+                EXPECT_EQ(r.err, "") << at;
+            }
+        }
+    }
+    // a polyline vertex without its y
+    Groups g = lwpolyline_groups({{0, 0}, {1, 0}, {1, 1}}, false);
+    g.erase(g.begin() + 6);  // the 20 of the second vertex
+    EXPECT_EQ(read_drawing(drawing(entity("LWPOLYLINE", g))).err, left_out("LWPOLYLINE", "a point lacks its group 20"));
+}
+
+// Optional groups where drawing programs put them, and the layouts without handles, owners
+// or subclass markers: every entity kind gives the record of the plain layout.
+TEST(DxfReader, OptionalGroupsAndOtherLayoutsReadAlike)
+{
+    const std::string optional = " 62\n3\n  6\nCONTINUOUS\n370\n15\n420\n255\n440\n33554431\n 48\n1.0\n 60\n0\n";
+    const std::string reactors = "102\n{ACAD_REACTORS\n330\n1F\n102\n}\n102\n{ACAD_XDICTIONARY\n360\n2A\n102\n}\n";
+    // groups of an application in braces and extended data carry codes of their own
+    const std::string application = "102\n{MYAPP\n 10\n999.0\n 40\n999.0\n102\n}\n";
+    const std::string xdata = "1001\nMYAPP\n1010\n999.0\n1020\n999.0\n1040\n999.0\n";
+    auto without = [](std::string text, const std::string& part) { return text.erase(text.find(part), part.size()); };
+    auto after = [](std::string text, const std::string& part, const std::string& insert) {
+        return text.insert(text.find(part) + part.size(), insert);
+    };
+    for (const KindCase& kind : kind_cases()) {
+        const std::string header = entity_header(kind.keyword), data = groups_text(kind.groups);
+        const std::string first = data.substr(0, data.find('\n', data.find('\n') + 1) + 1);  // the first data group
+        std::string r12 = data;  // no handle, owner or subclass; only the layer
+        for (size_t at; (at = r12.find("100\nAcDb")) != std::string::npos;)
+            r12.erase(at, r12.find('\n', at + 4) + 1 - at);
+        const struct {
+            const char* what;
+            std::string text;
+        } layouts[] = {
+            {"optional groups after the layer", after(header, "  8\n0\n", optional) + data},
+            {"optional groups among the data", header + first + optional + data.substr(first.size())},
+            {"reactor groups after the handle", after(header, "  5\n2F\n", reactors) + data},
+            {"application groups and extended data", header + application + data + xdata},
+            {"layer after the subclass", without(header, "  8\n0\n") + "  8\n0\n" + optional + data},
+            {"no handle, no owner", without(without(header, "  5\n2F\n"), "330\n1F\n") + data},
+            {"release 12", "  0\n" + std::string(kind.keyword) + "\n  8\n0\n" + r12},
+        };
+        for (const auto& layout : layouts) {
+            const std::string& text = layout.text;
+            Read r = read_drawing(drawing(text));
+            EXPECT_EQ(r.out, kind.row) << kind.keyword << ": " << layout.what << "\n" << text;
+            EXPECT_EQ(r.err, "") << kind.keyword << ": " << layout.what;
+        }
+    }
 }
 
 TEST(DxfReader, KeywordsOutsideTheEntitiesReadNothing)
@@ -235,4 +336,208 @@ TEST(DxfReader, CountsBeyondTheTablesAreRefused)
             EXPECT_NE(std::string(f.what()).find("line 6: "), std::string::npos) << f.what();
         }
     }
+}
+
+// Only the ENTITIES section holds the drawing: block definitions, tables and objects do
+// not, whatever their names end with; entity types are whole names, and each kind that is
+// not read is reported once with its count.
+TEST(DxfReader, OnlyTheEntitiesOfTheDrawingAreReadAndTheRestIsReported)
+{
+    const std::string blocks = "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nBOLT\n" + dxf_circle(150, 30, 4) +
+                               dxf_line(0, 0, 5, 5) + "  0\nENDBLK\n  0\nENDSEC\n";
+    const std::string insert = "  0\nINSERT\n  8\n0\n  2\nBOLT\n 10\n150.0\n 20\n30.0\n";
+    const std::string polyline = "  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n1\n" +
+                                 std::string("  0\nVERTEX\n  8\n0\n 10\n0.0\n 20\n0.0\n") +
+                                 "  0\nVERTEX\n  8\n0\n 10\n5.0\n 20\n0.0\n  0\nSEQEND\n  8\n0\n";
+    const std::string xline = "  0\nXLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 11\n1.0\n 21\n0.0\n";
+    // a layer named LINE and a text whose value is an entity keyword
+    const std::string text_entity = "  0\nTEXT\n  8\nLINE\n 10\n1.0\n 20\n1.0\n 40\n2.5\n  1\nCIRCLE\n";
+    std::string entities = insert + xline + sentinel + polyline + insert + text_entity;
+    std::string text = "  0\nSECTION\n  2\nHEADER\n  9\n$PLINEWID\n 40\n0.0\n  0\nENDSEC\n" + blocks +
+                       drawing(entities) + dxf_circle(1, 1, 1);  // nothing after EOF
+    Read r = read_drawing(text);
+    EXPECT_EQ(r.out, sentinel_row);
+    EXPECT_EQ(r.con, sentinel_echo);
+    int first = 1;
+    for (const char* l = text.c_str(); std::strncmp(l, "  0\nINSERT", 10) != 0; ++l) first += *l == '\n';
+    const std::string also = "only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, SPLINE and POINT are read";
+    auto line_of = [&](const std::string& what) {
+        return std::to_string(std::count(text.begin(), text.begin() + text.find(what), '\n') + 2);
+    };
+    EXPECT_EQ(r.err, "lindrove_tri01: warning: 2 INSERT left out: block insertion is not read (the first at line " +
+                         std::to_string(first + 1) + ")\n"
+                         "lindrove_tri01: warning: 1 XLINE left out: " + also + " (line " + line_of("  0\nXLINE") +
+                         ")\n"
+                         "lindrove_tri01: warning: 1 POLYLINE left out: old-style polylines are not read (line " +
+                         line_of("  0\nPOLYLINE") + ")\n"
+                         "lindrove_tri01: warning: 1 TEXT left out: " + also + " (line " + line_of("  0\nTEXT") +
+                         ")\n");
+}
+
+TEST(DxfReader, AGroupCodeThatIsNoNumberRefusesTheDrawing)
+{
+    std::string text = drawing(sentinel + "abc\nLINE\n");
+    try {
+        read_drawing(text);
+        ADD_FAILURE() << "accepted";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.status(), Status::input);
+        EXPECT_EQ(std::string(f.what()).find("line 29: a group code must be a whole number, found 'abc'") !=
+                      std::string::npos,
+                  true)
+            << f.what();
+    }
+}
+
+// An entity drawn with the normal (0, 0, -1) is seen from below: the arbitrary-axis rule
+// puts its own x at -x of the drawing, and its arcs run the other way round. A normal off
+// the z axis leaves the entity out of the plane; lines and points are in drawing
+// coordinates whatever their normal.
+TEST(DxfReader, EntitiesSeenFromBelowAreMirroredIntoTheDrawing)
+{
+    auto with_normal = [](Groups g, double nx, double ny, double nz) {
+        g.erase(std::remove_if(g.begin(), g.end(), [](const Group& x) { return x.code >= 210 && x.code <= 230; }),
+                g.end());
+        char n[3][32];
+        std::snprintf(n[0], 32, "%g", nx);
+        std::snprintf(n[1], 32, "%g", ny);
+        std::snprintf(n[2], 32, "%g", nz);
+        g.push_back({210, n[0]});
+        g.push_back({220, n[1]});
+        g.push_back({230, n[2]});
+        return g;
+    };
+    const struct {
+        const char* what;
+        std::string keyword;
+        Groups groups;
+        const char* row;  // seen from below
+    } cases[] = {
+        {"circle", "CIRCLE", circle_groups(-25, 30, 8), "1\t3\t25.0000\t30.0000\t8.0000\n"},
+        // from 90 to 180 about (-90, 50): the corner arc from (100, 50) to (90, 60)
+        {"arc", "ARC", arc_groups(-90, 50, 10, 90, 180), "1\t2\t90.0000\t50.0000\t10.0000\t0.0000\t90.0000\n"},
+        // across 0 of its own: across 180 of the drawing
+        {"arc across 0", "ARC", arc_groups(0, 0, 5, 300, 30), "1\t2\t0.0000\t0.0000\t5.0000\t150.0000\t240.0000\n"},
+        // the major axis is the drawing's; the minor axis points to -y, so the quarter from
+        // (30, 0) to (10, -10) is the quarter from 3 pi / 2 to 2 pi of the ellipse seen from above
+        {"elliptical arc", "ELLIPSE", ellipse_groups(10, 0, 20, 0, 0.5, 0, M_PI / 2),
+         "1\t4\t10.0000\t0.0000\t20.0000\t0.0000\t0.5000\t4.7124\t6.2832\n"},
+        {"full ellipse", "ELLIPSE", ellipse_groups(10, 0, 20, 0, 0.5, 0, 2 * M_PI),
+         "1\t4\t10.0000\t0.0000\t20.0000\t0.0000\t0.5000\t0.0000\t6.2832\n"},
+        // its own counter-clockwise half circle from (0, 0) to (10, 0) passes below them;
+        // in the drawing it runs clockwise from (0, 0) to (-10, 0), still below
+        {"polyline", "LWPOLYLINE",
+         {{90, "2"}, {70, "0"}, {10, "0"}, {20, "0"}, {42, "1"}, {10, "10"}, {20, "0"}},
+         "1\t2\t-5.0000\t0.0000\t5.0000\t180.0000\t0.0000\n"},
+        {"line", "LINE", line_groups(1, 2, 3, 4), "1\t1\t1.0000\t2.0000\t3.0000\t4.0000\n"},
+        {"point", "POINT", point_groups(1, 2), "1\tP\t1.0000\t2.0000\n"},
+    };
+    for (const auto& c : cases) {
+        bool own_axes = c.keyword != "LINE" && c.keyword != "POINT";
+        for (double nz : {-1.0, -3.0}) {
+            Read r = read_drawing(drawing(entity(c.keyword, with_normal(c.groups, 0, 0, nz))));
+            EXPECT_EQ(r.out, c.row) << c.what << " " << nz;
+            EXPECT_EQ(r.err, "") << c.what;
+        }
+        Read up = read_drawing(drawing(entity(c.keyword, with_normal(c.groups, 0, 0, 2))));
+        EXPECT_EQ(up.out, read_drawing(drawing(entity(c.keyword, c.groups))).out) << c.what;
+        for (auto n : {std::array<double, 3>{1, 0, 0}, {0, 0.6, 0.8}, {1e-6, 0, -1}, {0, 0, 0}}) {
+            Read off = read_drawing(drawing(entity(c.keyword, with_normal(c.groups, n[0], n[1], n[2]))));
+            if (own_axes) {
+                EXPECT_EQ(off.out, "") << c.what;
+                EXPECT_EQ(off.err, left_out(c.keyword, "its extrusion normal is not along z: it does not lie in the "
+                                                       "drawing plane"))
+                    << c.what;
+            } else {
+                EXPECT_EQ(off.out, c.row) << c.what;
+            }
+        }
+    }
+}
+
+// A vertex's bulge b is the arc to the next vertex: tan of a quarter of its angle,
+// counter-clockwise when positive. Its centre lies off the chord's middle by
+// chord (1 - b^2) / (4 b) along the chord's left normal, its radius is chord (1 + b^2) / (4 |b|).
+TEST(DxfReader, PolylineBulgesBecomeArcs)
+{
+    const double quarter = std::tan(M_PI / 8);  // a quarter circle
+    Groups g{{90, "5"}, {70, "1"}, {43, "0.0"}};
+    auto vertex = [&](double x, double y, double b, bool widths) {
+        g.push_back({10, std::to_string(x)});
+        g.push_back({20, std::to_string(y)});
+        if (widths) {
+            g.push_back({40, "2.0"});
+            g.push_back({41, "3.0"});
+        }
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", b);
+        if (b != 0) g.push_back({42, text});
+    };
+    vertex(0, 0, 0, false);
+    vertex(10, 0, quarter, true);   // to (20, 10) about (10, 10), from 270 to 0 degrees
+    vertex(20, 10, -quarter, false);  // to (10, 20) clockwise about (20, 20): from 180 to 270 the other way
+    vertex(10, 20, 1, true);       // to (0, 20): a half circle about (5, 20), from 0 to 180
+    vertex(0, 20, -1, false);      // closing to (0, 0): a half circle clockwise about (0, 10)
+    Read r = read_drawing(drawing(entity("LWPOLYLINE", g)));
+    EXPECT_EQ(r.out,
+              "1\t1\t0.0000\t0.0000\t10.0000\t0.0000\n"
+              "2\t2\t10.0000\t10.0000\t10.0000\t270.0000\t0.0000\n"
+              "3\t2\t20.0000\t20.0000\t10.0000\t180.0000\t270.0000\n"
+              "4\t2\t5.0000\t20.0000\t5.0000\t0.0000\t180.0000\n"
+              "5\t2\t0.0000\t10.0000\t10.0000\t270.0000\t90.0000\n");
+    EXPECT_EQ(r.con,
+              "line_no=1 sta_x=0.0000 sta_y=0.0000 end_x=10.0000 end_y=0.0000\n"
+              "arc_no=1 cen_x=10.0000 cen_y=10.0000 r=10.0000 str_k=270.0000 end_k=0.0000\n"
+              "arc_no=2 cen_x=20.0000 cen_y=20.0000 r=10.0000 str_k=180.0000 end_k=270.0000\n"
+              "arc_no=3 cen_x=5.0000 cen_y=20.0000 r=5.0000 str_k=0.0000 end_k=180.0000\n"
+              "arc_no=4 cen_x=0.0000 cen_y=10.0000 r=10.0000 str_k=270.0000 end_k=90.0000\n");
+}
+
+// Curve records keep four decimals while those put the curve's points within 0.001 of the
+// drawing's, and carry twelve where the curve is so large that four would not: an
+// ellipse of 3250 by 2750 (its ratio at four decimals misses by 0.15), a nearly flat bulge
+// of radius 250000.
+TEST(DxfReader, CurveRecordsCarryTheDigitsTheirSizeNeeds)
+{
+    Read small = read_drawing(drawing(entity("ELLIPSE", ellipse_groups(0, 0, 3.25, 0, 2.75 / 3.25, 0, M_PI / 2))));
+    EXPECT_EQ(small.out, "1\t4\t0.0000\t0.0000\t3.2500\t0.0000\t0.8462\t0.0000\t1.5708\n");
+    Read large = read_drawing(drawing(entity("ELLIPSE", ellipse_groups(0, 0, 3250, 0, 2750.0 / 3250, 0, M_PI / 2))));
+    EXPECT_EQ(large.out, "1\t4\t0.0000\t0.0000\t3250.0000\t0.0000\t0.846153846154\t0.0000\t1.570796326795\n");
+    EXPECT_EQ(large.con, "ell_no=1 cen_x=0.0000 cen_y=0.0000 lon_x=3250.0000 lon_y=0.0000 sho_r=0.8462 str_k=0.0000 "
+                         "end_k=1.5708\n");
+
+    // a bulge of 0.001 over a chord of 1000: its centre 250000 - 0.25 above the chord
+    Read flat = read_drawing(
+        drawing(entity("LWPOLYLINE", {{90, "2"}, {10, "0"}, {20, "0"}, {42, "0.001"}, {10, "1000"}, {20, "0"}})));
+    double cx, cy, r, a1, a2;
+    ASSERT_EQ(std::sscanf(flat.out.c_str(), "1\t2\t%lf\t%lf\t%lf\t%lf\t%lf", &cx, &cy, &r, &a1, &a2), 5) << flat.out;
+    EXPECT_NEAR(cy, 249999.75, 1e-4);
+    EXPECT_NEAR(r, 250000.25, 1e-4);
+    EXPECT_NEAR(cx + r * std::cos(a1 * M_PI / 180), 0, 1e-3);
+    EXPECT_NEAR(cy + r * std::sin(a1 * M_PI / 180), 0, 1e-3);
+    EXPECT_NEAR(cx + r * std::cos(a2 * M_PI / 180), 1000, 1e-3);
+    EXPECT_NEAR(cy + r * std::sin(a2 * M_PI / 180), 0, 1e-3);
+}
+
+// A spline with weights other than 1 and no fit points would become the chords of control
+// points off its curve; it is left out and said so, the count telling how many.
+TEST(DxfReader, RationalSplinesAreLeftOutWithAWarning)
+{
+    Groups plain = control_spline_groups({{0, 0}, {1, 1}, {2, 0}, {3, 1}});
+    Groups weighted = plain, unit = plain;
+    size_t first_point = 0;
+    while (weighted[first_point].code != 10) ++first_point;
+    for (double w : {1.0, 0.7071, 1.0, 0.7071}) weighted.insert(weighted.begin() + first_point, {41, std::to_string(w)});
+    for (int i = 0; i < 4; ++i) unit.insert(unit.begin() + first_point, {41, "1.0"});
+    Read r = read_drawing(drawing(entity("SPLINE", weighted) + entity("SPLINE", weighted) + sentinel));
+    EXPECT_EQ(r.out, sentinel_row);
+    EXPECT_EQ(r.err,
+              "lindrove_tri01: warning: 2 SPLINE left out: rational splines (weights) are not read (the first at line "
+              "6)\n");
+    // weights of 1 change nothing; fit points lie on the curve whatever the weights
+    EXPECT_EQ(read_drawing(drawing(entity("SPLINE", unit))).out, read_drawing(drawing(entity("SPLINE", plain))).out);
+    Groups fitted = fit_spline_groups({{0, 0}, {1, 1}, {2, 0}}, false, false);
+    fitted.push_back({41, "0.5"});
+    EXPECT_EQ(read_drawing(drawing(entity("SPLINE", fitted))).out,
+              "1\t6\t3\t0.0000\t0.0000\t1.0000\t1.0000\t2.0000\t0.0000\n");
 }

@@ -319,6 +319,27 @@ TEST(LindroveTri01, SameDrawingSameBytes)
     EXPECT_EQ(a.box.snapshot(), b.box.snapshot());
 }
 
+// An outline drawn as an old-style polyline is not read: what is left is traced as before
+// (the hole alone becomes the part, or nothing is left), and the warning says what went.
+TEST(LindroveTri01, AnOutlineLeftOutEndsAsBeforeWithItsWarning)
+{
+    std::string polyline = "  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n1\n";
+    for (auto [x, y] : {std::pair{10, 10}, {110, 10}, {110, 60}, {10, 60}})
+        polyline += "  0\nVERTEX\n  8\n0\n 10\n" + std::to_string(x) + "\n 20\n" + std::to_string(y) + "\n";
+    polyline += "  0\nSEQEND\n  8\n0\n";
+    const std::string warning =
+        "lindrove_tri01: warning: 1 POLYLINE left out: old-style polylines are not read (line 6)\n";
+
+    DrawingRun with_hole("", drawing(polyline + dxf_circle(60, 35, 10)));
+    ASSERT_EQ(with_hole.r.status, 0) << with_hole.r.err;
+    EXPECT_EQ(with_hole.r.err, warning);
+    EXPECT_EQ(with_hole.boundary().counts, std::vector<int>{20});
+
+    DrawingRun alone("", drawing(polyline));
+    EXPECT_EQ(alone.r.status, 3);
+    EXPECT_EQ(alone.r.err, warning + "lindrove_tri01: model2d.dxf: no figure: the drawing has no outline to mesh\n");
+}
+
 // Every refusal: one message naming the file, its status, no INPUT01.TXT left from an
 // earlier drawing, and nothing else on disk lost or changed, its other outputs included.
 TEST(LindroveTri01, RefusalsRemoveTheEarlierBoundaryDescription)

@@ -1,0 +1,172 @@
+// One part in the layouts that drawing programs write, and parts drawn from below, down the
+// whole drawing road: lindrove_tri01's rings where the drawing has its outline and holes,
+// their area the drawing's within the chord error, what is left out said on standard
+// error, lindrove_tri02's mesh passing the mesh checks, and nalvik_tri's finite results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "boundary_text.h"
+#include "result_rows.h"
+#include "road.h"
+#include "sandbox.h"
+
+namespace {
+
+// A curve of the drawing: an ellipse of half axes a and b (a circle: a = b) swept through
+// `sweep` degrees. The boundary points cut it into chords of at most 18.1 degrees of its
+// parameter; an ellipse is a circle stretched, so each chord cuts off a b (t - sin t) / 2.
+struct Curve {
+    double a, b, sweep;
+};
+constexpr double max_step = 18.1 * M_PI / 180;
+
+double chord_error(const std::vector<Curve>& curves)
+{
+    double e = 0;
+    for (const Curve& c : curves) e += c.a * c.b / 2 * (c.sweep * M_PI / 180) * (1 - std::sin(max_step) / max_step);
+    return e;
+}
+
+struct Hole {
+    double x, y, a, b;  // centre and half axes along x and y
+};
+
+struct Layout {
+    const char* fixture;
+    double area;  // of the drawing's part
+    std::vector<Hole> holes;
+    std::vector<Curve> curves;
+    std::vector<std::string> warnings;  // what lindrove_tri01 says it left out
+};
+
+// The plate 100 x 60 with its top right corner rounded (radius 10 about (90, 50)) and round
+// holes of radius 8 at (25, 30) and (60, 30): 6000 - (100 - 25 pi) - 128 pi.
+const double plate_area = 6000 - 100 + 25 * M_PI - 128 * M_PI;
+const std::vector<Hole> plate_holes{{25, 30, 8, 8}, {60, 30, 8, 8}};
+const std::vector<Curve> plate_curves{{10, 10, 90}, {8, 8, 360}, {8, 8, 360}};
+Layout plate(const char* fixture, std::vector<std::string> warnings = {})
+{
+    return {fixture, plate_area, plate_holes, plate_curves, warnings};
+}
+
+// The quarter elliptic membrane in millimetres: pi / 4 (3250 2750 - 2000 1000).
+Layout membrane(const char* fixture)
+{
+    return {fixture, M_PI / 4 * (3250.0 * 2750 - 2000.0 * 1000), {}, {{3250, 2750, 90}, {2000, 1000, 90}}, {}};
+}
+
+const std::vector<Layout> layouts{
+    plate("optional_groups_r2000.dxf"),
+    plate("no_owner_no_z_r2007.dxf"),
+    plate("layer_after_subclass_r2000.dxf"),
+    plate("reactor_groups_r2007.dxf"),
+    plate("release12.dxf"),
+    plate("extrusion_minus_z_r2000.dxf"),
+    plate("lwpolyline_bulge_no43_r2000.dxf"),
+    // the block's circles lie at (150, 30): outside the plate, and no holes of it
+    plate("block_and_insert_r2000.dxf", {"1 INSERT left out: block insertion is not read"}),
+    plate("xline_zero_duplicate_r2000.dxf",
+          {"1 XLINE left out: only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, SPLINE and POINT are read"}),
+    // the second hole is the rational spline: left out, and said so
+    {"rational_spline_hole_r2000.dxf", plate_area + 64 * M_PI, {{25, 30, 8, 8}}, {{10, 10, 90}, {8, 8, 360}},
+     {"1 SPLINE left out: rational splines (weights) are not read"}},
+    membrane("le1_ellipses_mm_r2000.dxf"),
+    membrane("le1_ellipses_mm_no_normal_r2000.dxf"),
+    // 120 x 80, four corners of radius 10, a notch of radius 10, four holes of radius 5,
+    // an elliptic hole of 15 by 6: 9600 - 4 (100 - 25 pi) - 50 pi - 100 pi - 90 pi
+    {"gasket_bulges_from_below_r2018.dxf",
+     9200 - 140 * M_PI,
+     {{20, 20, 5, 5}, {100, 20, 5, 5}, {20, 60, 5, 5}, {100, 60, 5, 5}, {60, 40, 15, 6}},
+     {{10, 10, 360}, {10, 10, 180}, {5, 5, 4 * 360}, {15, 6, 360}},
+     {}},
+    // legs 100 x 30 and 30 x 90, the inner corner rounded with radius 10, holes of radius 6
+    {"bracket_from_below_r12.dxf",
+     4900 - 97 * M_PI,
+     {{80, 15, 6, 6}, {15, 70, 6, 6}},
+     {{10, 10, 90}, {6, 6, 360}, {6, 6, 360}},
+     {}},
+};
+
+Point centroid(const std::vector<Point>& ring)
+{
+    Point c{0, 0};
+    for (const Point& p : ring) {
+        c.x += p.x / ring.size();
+        c.y += p.y / ring.size();
+    }
+    return c;
+}
+
+// Holds the nodes of the mesh's least x in both directions and moves those of its
+// greatest x by 0.1 in x; runs nalvik_tri and checks that every result is finite and
+// the prescribed displacements are kept.
+void hold_pull_and_check(const Sandbox& box, const MeshFile& m)
+{
+    ASSERT_FALSE(m.nodes.empty());
+    auto by_x = [](const Point& p, const Point& q) { return p.x < q.x; };
+    double lo = std::min_element(m.nodes.begin(), m.nodes.end(), by_x)->x;
+    double hi = std::max_element(m.nodes.begin(), m.nodes.end(), by_x)->x;
+    std::ostringstream bc;
+    int nb = 0;
+    for (size_t i = 0; i < m.nodes.size(); ++i) {
+        if (m.nodes[i].x == lo) bc << i + 1 << " 1 1 0 0\n";
+        if (m.nodes[i].x == hi) bc << i + 1 << " 1 0 0.1 0\n";
+        nb += m.nodes[i].x == lo || m.nodes[i].x == hi;
+    }
+    solve_held(box, m, bc.str(), nb);
+    if (::testing::Test::HasFatalFailure()) return;
+    Rows u = rows(box.read("result_nalvik.txt"), 2);
+    ASSERT_EQ(u.number.size(), m.nodes.size());
+    for (size_t i = 0; i < u.number.size(); ++i) {
+        const Point& p = m.nodes[u.number[i] - 1];
+        EXPECT_TRUE(std::isfinite(u.value[i][0]) && std::isfinite(u.value[i][1])) << u.number[i];
+        if (p.x == lo) EXPECT_EQ(u.value[i][0], 0) << u.number[i];
+        if (p.x == hi) EXPECT_NEAR(u.value[i][0], 0.1, 1e-12) << u.number[i];
+    }
+    Rows s = rows(box.read("result_nalvik_stress_elm.txt"), 3);
+    ASSERT_EQ(s.number.size(), m.tris.size());
+    for (const auto& v : s.value)
+        for (double x : v) EXPECT_TRUE(std::isfinite(x));
+}
+
+}  // namespace
+
+TEST(DrawingLayouts, EveryLayoutGivesThePartItDraws)
+{
+    if (!built("lindrove_tri02") || !built("nalvik_tri")) GTEST_SKIP() << "the drawing road is not built";
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.fixture);
+        Sandbox box;
+        box.copy_fixture(std::string("outline/layouts/") + l.fixture, "model2d.dxf");
+        RunResult r = box.run("lindrove_tri01", {}, "", 20);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const std::string& w : l.warnings)
+            EXPECT_NE(r.err.find("lindrove_tri01: warning: " + w + " ("), std::string::npos) << r.err;
+        if (l.warnings.empty()) EXPECT_EQ(r.err.find("left out: "), std::string::npos) << r.err;
+
+        // the rings: the outer one first, then one per hole, each hole about its centre
+        Rings b = parse_rings(box.read("INPUT01.TXT"));
+        ASSERT_EQ(b.rings.size(), 1 + l.holes.size());
+        double area = std::fabs(signed_area(b.rings[0]));
+        double error = chord_error(l.curves);
+        for (const Hole& h : l.holes) {
+            auto near = [&](const std::vector<Point>& ring) {
+                Point c = centroid(ring);
+                return std::hypot(c.x - h.x, c.y - h.y) < 0.05 * h.a;
+            };
+            auto ring = std::find_if(b.rings.begin() + 1, b.rings.end(), near);
+            ASSERT_NE(ring, b.rings.end()) << "no hole about (" << h.x << ", " << h.y << ")";
+            EXPECT_NEAR(std::fabs(signed_area(*ring)), M_PI * h.a * h.b, error);
+            area -= std::fabs(signed_area(*ring));
+        }
+        EXPECT_NEAR(area, l.area, error);
+        EXPECT_LT(error, 0.03 * l.area);  // the bound means something: five chords a quarter turn
+
+        // the mesh fills the rings, and the solver gives finite results on it
+        MeshFile m = mesh_drawing(box, "layouts/" + std::string(l.fixture), 300);
+        hold_pull_and_check(box, m);
+    }
+}
