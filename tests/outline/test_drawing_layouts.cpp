@@ -67,12 +67,15 @@ const std::vector<Layout> layouts{
     plate("extrusion_minus_z_r2000.dxf"),
     plate("lwpolyline_bulge_no43_r2000.dxf"),
     // the block's circles lie at (150, 30): outside the plate, and no holes of it
-    plate("block_and_insert_r2000.dxf", {"1 INSERT left out: block insertion is not read"}),
+    plate("block_and_insert_r2000.dxf", {"1 INSERT left out: block insertion is not read ("}),
+    // the XLINE is no line of the part, the bottom edge drawn twice and the line of no
+    // length are left out before tracing
     plate("xline_zero_duplicate_r2000.dxf",
-          {"1 XLINE left out: only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, SPLINE and POINT are read"}),
+          {"1 XLINE left out: only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, SPLINE and POINT are read (",
+           "1 segment of no length left out\n", "1 segment drawn twice left out\n"}),
     // the second hole is the rational spline: left out, and said so
     {"rational_spline_hole_r2000.dxf", plate_area + 64 * M_PI, {{25, 30, 8, 8}}, {{10, 10, 90}, {8, 8, 360}},
-     {"1 SPLINE left out: rational splines (weights) are not read"}},
+     {"1 SPLINE left out: rational splines (weights) are not read ("}},
     membrane("le1_ellipses_mm_r2000.dxf"),
     membrane("le1_ellipses_mm_no_normal_r2000.dxf"),
     // 120 x 80, four corners of radius 10, a notch of radius 10, four holes of radius 5,
@@ -123,8 +126,12 @@ void hold_pull_and_check(const Sandbox& box, const MeshFile& m)
     for (size_t i = 0; i < u.number.size(); ++i) {
         const Point& p = m.nodes[u.number[i] - 1];
         EXPECT_TRUE(std::isfinite(u.value[i][0]) && std::isfinite(u.value[i][1])) << u.number[i];
-        if (p.x == lo) EXPECT_EQ(u.value[i][0], 0) << u.number[i];
-        if (p.x == hi) EXPECT_NEAR(u.value[i][0], 0.1, 1e-12) << u.number[i];
+        if (p.x == lo) {
+            EXPECT_EQ(u.value[i][0], 0) << u.number[i];
+        }
+        if (p.x == hi) {
+            EXPECT_NEAR(u.value[i][0], 0.1, 1e-12) << u.number[i];
+        }
     }
     Rows s = rows(box.read("result_nalvik_stress_elm.txt"), 3);
     ASSERT_EQ(s.number.size(), m.tris.size());
@@ -144,8 +151,10 @@ TEST(DrawingLayouts, EveryLayoutGivesThePartItDraws)
         RunResult r = box.run("lindrove_tri01", {}, "", 20);
         ASSERT_EQ(r.status, 0) << r.err;
         for (const std::string& w : l.warnings)
-            EXPECT_NE(r.err.find("lindrove_tri01: warning: " + w + " ("), std::string::npos) << r.err;
-        if (l.warnings.empty()) EXPECT_EQ(r.err.find("left out: "), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("lindrove_tri01: warning: " + w), std::string::npos) << r.err;
+        if (l.warnings.empty()) {
+            EXPECT_EQ(r.err.find("left out"), std::string::npos) << r.err;
+        }
 
         // the rings: the outer one first, then one per hole, each hole about its centre
         Rings b = parse_rings(box.read("INPUT01.TXT"));
@@ -168,5 +177,33 @@ TEST(DrawingLayouts, EveryLayoutGivesThePartItDraws)
         // the mesh fills the rings, and the solver gives finite results on it
         MeshFile m = mesh_drawing(box, "layouts/" + std::string(l.fixture), 300);
         hold_pull_and_check(box, m);
+    }
+}
+
+// Drawings that are no one part with holes: refused before INPUT01.TXT is written, with the
+// figures named, and an INPUT01.TXT of an earlier drawing removed so that lindrove_tri02
+// cannot mesh it in their place.
+TEST(DrawingLayouts, FiguresThatAreNoPartWithHolesAreRefused)
+{
+    struct Case {
+        const char* fixture;
+        const char* message;
+    };
+    const Case cases[] = {
+        // two rectangles side by side: the second is no hole of the first
+        {"two_parts_side_by_side_r2000.dxf",
+         "figure 2 lies outside the outer figure 1: separate parts cannot be meshed together\n"},
+        // a bow-tie: its two diagonals cross in the middle of the 100 by 60 box
+        {"crossing_outline_r2000.dxf", "the outline of figure 1 crosses itself near (50.000000, 30.000000)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Sandbox box;
+        box.copy_fixture(std::string("outline/layouts/") + c.fixture, "model2d.dxf");
+        box.write("INPUT01.TXT", "from an earlier drawing\n");
+        RunResult r = box.run("lindrove_tri01", {}, "", 20);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, std::string("lindrove_tri01: model2d.dxf: ") + c.message);
+        EXPECT_FALSE(box.exists("INPUT01.TXT"));
     }
 }
