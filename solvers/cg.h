@@ -5,9 +5,11 @@
 // The stop is relative to the right-hand side b = F - K x_g (the loads less
 // what the prescribed values x_g bring to the free DOFs): the mean absolute
 // residual at most cg_tolerance times the mean absolute b. b belongs to the
-// problem, not to the start vector, so the same model in other units stops
-// after the same iterations with values scaled alike, and a finer mesh, whose
-// mean residual falls with the node count anyway, is not let off early.
+// model; the start residual also holds what the start value 1e-10 of the free
+// DOFs leaves, which outweighs b in a model of values that small, so it would
+// measure the start vector instead. With b the same model in other units
+// stops after the same iterations with values scaled alike, and a finer mesh,
+// whose mean residual falls with the node count anyway, is not let off early.
 constexpr double cg_tolerance = 1e-6;
 // The residual F - K x of the final x, recomputed, may exceed the updated one
 // by rounding; ten times the stop is room for that in a sound run, far below

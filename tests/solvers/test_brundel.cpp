@@ -133,7 +133,8 @@ TEST(BrundelTri, ScalingEveryValueScalesTheTemperatures)
 {
     // K T = q is linear: prescribed temperatures and heat inputs s times as
     // large give temperatures s times as large, whatever units the model is
-    // written in. 24 by 12 cells on [0, 2] x [0, 1], numbered boundary first;
+    // written in, even values below the start value 1e-10 of the free nodes
+    // (s = 1e-12). 24 by 12 cells on [0, 2] x [0, 1], numbered boundary first;
     // the left edge at 10, the right edge at 90 (by the second flag), a
     // uniform source and a point input at an interior node.
     auto model = [](double s) {
@@ -151,7 +152,7 @@ TEST(BrundelTri, ScalingEveryValueScalesTheTemperatures)
     const std::vector<double> base = temperatures(model(1));
     double largest = 0;
     for (double t : base) largest = std::max(largest, std::fabs(t));
-    for (double s : {1e-6, 1e6}) {
+    for (double s : {1e-6, 1e6, 1e-12}) {
         std::vector<double> t = temperatures(model(s));
         ASSERT_EQ(t.size(), base.size());
         for (size_t i = 0; i < t.size(); ++i)
