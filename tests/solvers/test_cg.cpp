@@ -232,6 +232,9 @@ TEST(ConjugateGradients, BreakdownsAreNumericFailures)
     // updated collapses while the temperatures drift off towards 1e15, and
     // only the residual of the temperatures themselves shows it
     HeatStrip free(strip_text(2, "", 0, "2 1 0\n", 1));
+    // the same with a heat input of 1e-6: every residual is a millionth as
+    // large, and the model no more held
+    HeatStrip free_small(strip_text(2, "", 0, "2 1e-6 0\n", 1));
     // K = [[1, -1], [-1, 1]] on DOFs 0 and 1, DOF 2 held, F = (1, 0): no
     // solution. Iteration 1: alpha = 1, r = (0, 1, 0), mean residual 1/3,
     // p = (1, 1, 0); iteration 2: K p = 0 with p non-zero, alpha = 1/0
@@ -247,6 +250,7 @@ TEST(ConjugateGradients, BreakdownsAreNumericFailures)
     const Case cases[] = {
         {"mixed orientations", mixed.s->sys, mixed.strip.tf, "no convergence after 5020 iterations (mean residual "},
         {"not held", free.s->sys, free.strip.tf, "no convergence after 8 iterations (mean residual 3.3e-1)" + why},
+        {"not held, small input", free_small.s->sys, free_small.strip.tf, "no convergence after "},
         {"step not finite", step.sys, f, "no convergence after 2 iterations (mean residual 3.3e-1)" + why},
     };
     for (const Case& c : cases) {
