@@ -55,9 +55,21 @@ CgReport cg_solve(const EbeSystem& sys, const double* f, double* x)
     // order: held DOFs are zeroed as p y is summed, r p is summed as p is
     // made, and y is cleared there for the next product.
 
-    // the free DOFs see the prescribed values through this first product
-    fix_init(sys, x);
+    // b = F - K x_g, with x_g the prescribed values and zero at the free DOFs:
+    // the size of the problem, which the stop is measured against
+    for (int i = 0; i < n; ++i) x[i] = held[i] ? sys.held.g[i] : 0.0;
     ebe_multiply(sys.store, y, x, n);
+    double bsum = 0.0;
+    for (int i = 0; i < n; ++i)
+        if (!held[i]) bsum = bsum + std::fabs(f[i] - y[i]);
+    const double stop = cg_tolerance * (bsum / n);
+
+    // the free DOFs see the prescribed values through this first product;
+    // starting from x_g itself, that product is the one just made
+    if (sys.free_start != 0.0) {
+        fix_init(sys, x);
+        ebe_multiply(sys.store, y, x, n);
+    }
     double rp = 0.0, sum = 0.0;
     for (int i = 0; i < n; ++i) {
         double ri = held[i] ? 0.0 : f[i] - y[i];
@@ -68,6 +80,17 @@ CgReport cg_solve(const EbeSystem& sys, const double* f, double* x)
         sum = sum + std::fabs(ri);
     }
     double eps = sum / n;
+    // loads or prescribed values near the largest double leave b beyond it,
+    // and no stop can be measured against that
+    if (!std::isfinite(stop)) no_convergence(sys, 0, eps);
+    // nothing drives the free DOFs: their solution is zero, and no residual
+    // could be measured against a zero b; the start values are that close
+    if (bsum == 0.0) {
+        CgReport rep;
+        rep.loops = 1;
+        rep.eps = eps;
+        return rep;
+    }
 
     long k = 0;
     for (;;) {
@@ -102,17 +125,17 @@ CgReport cg_solve(const EbeSystem& sys, const double* f, double* x)
         }
         eps = sum / n;
         if (!std::isfinite(eps)) no_convergence(sys, k, eps);
-        if (!(eps > cg_tolerance)) break;
+        if (!(eps > stop)) break;
         if (k >= limit) no_convergence(sys, k, eps);
     }
     // the residual as updated can fall while x drifts along a motion the model
-    // does not hold; the residual of x itself tells, with ten times the
-    // tolerance as room for the rounding that parts the two in a sound run
+    // does not hold; the residual of x itself tells, with room for the
+    // rounding that parts the two in a sound run
     ebe_multiply(sys.store, y, x, n);
     for (int i = 0; i < n; ++i) r[i] = f[i] - y[i];
     fix_last(sys, r);
     double true_eps = mean_abs(r, n);
-    if (!(true_eps <= 10 * cg_tolerance)) no_convergence(sys, k, true_eps);
+    if (!(true_eps <= cg_final_factor * stop)) no_convergence(sys, k, true_eps);
     CgReport rep;
     rep.loops = static_cast<int>(k);
     rep.eps = eps;

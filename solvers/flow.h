@@ -11,10 +11,10 @@ struct FlowConstants {
 };
 constexpr FlowConstants flow_constants{0.0001, 20000, 20};
 
-// Why a pressure solve of a sound mesh fails to converge: the absolute
-// tolerance cannot be met by pressures of that size, or the steps went astray.
-constexpr const char* flow_cg_hint =
-    "the pressures are too large for the solver's tolerance, or the steps have become unstable";
+// Why a pressure solve of a sound mesh fails to converge: its matrix is held
+// by the fixed pressures and its stop is relative to the right-hand side, so
+// only steps gone astray leave it without a solution to the tolerance.
+constexpr const char* flow_cg_hint = "the steps may have become unstable";
 
 // Per element its area A (the magnitude, whichever way its nodes run), A/3,
 // A/12 and the derivatives b_k = dN_k/dx, c_k = dN_k/dy of its three shape

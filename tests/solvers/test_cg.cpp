@@ -53,16 +53,21 @@ struct SmallSystem {
     }
 };
 
-// brundel_tri's model of a strip of nx unit cells, one cell high, as text:
-// nodes (i, 0) are 1..nx+1, nodes (i, 1) follow; conductivity 1; every cell
-// two counter-clockwise triangles.
+// brundel_tri's model of a strip of nx cells of dx by dy (unit cells unless
+// said), one cell high, as text: nodes (i, 0) are 1..nx+1, nodes (i, 1)
+// follow; conductivity 1; every cell two counter-clockwise triangles.
 
-std::string strip_text(int nx, const std::string& bounds, int nb, const std::string& loads, int nf)
+std::string strip_text(int nx, const std::string& bounds, int nb, const std::string& loads, int nf, double dx = 1,
+                       double dy = 1)
 {
+    char xy[64];
     std::string t = std::to_string(2 * (nx + 1)) + " 1 " + std::to_string(2 * nx) + " " + std::to_string(nb) + " " +
                     std::to_string(nf) + "\n";
     for (int j = 0; j < 2; ++j)
-        for (int i = 0; i <= nx; ++i) t += "0 " + std::to_string(i) + " " + std::to_string(j) + "\n";
+        for (int i = 0; i <= nx; ++i) {
+            std::snprintf(xy, sizeof xy, "0 %.17g %.17g\n", dx * i, dy * j);
+            t += xy;
+        }
     t += "1 1 0 1\n";
     for (int i = 0; i < nx; ++i) {
         int a = i + 1, b = i + 2, c = nx + 3 + i, d = nx + 2 + i;
@@ -151,7 +156,11 @@ TEST(ConjugateGradients, HeldValuesStayExactAndDriveTheFreeOnes)
     std::vector<double> x(10);
     CgReport rep = cg_solve(h.s->sys, h.strip.tf, x.data());
     EXPECT_GE(rep.loops, 1);
-    EXPECT_LE(rep.eps, cg_tolerance);
+    // the unit cells couple a node to its horizontal neighbour by -1/2 on the
+    // strip's edges and not at all across the diagonals, so the held ends
+    // bring 50 to nodes 2 and 7 and -1.625 to nodes 4 and 9: the mean of |b|
+    // over the ten DOFs is 10.325
+    EXPECT_LE(rep.eps, cg_tolerance * 10.325);
     EXPECT_EQ(x[0], 100.0);
     EXPECT_EQ(x[5], 100.0);
     EXPECT_EQ(x[4], -3.25);
@@ -165,18 +174,37 @@ TEST(ConjugateGradients, HeldValuesStayExactAndDriveTheFreeOnes)
 
 TEST(ConjugateGradients, ResidualBelowToleranceStillIteratesOnce)
 {
-    // both ends held at 0, no load: the start value 1e-10 at the free nodes
-    // leaves a residual near 1e-10, below the tolerance but not zero; the one
-    // step taken moves them from the start value towards 0
+    // both ends held at the start value 1e-10 of the free nodes, no load: the
+    // start vector is the solution, and K times it leaves only rounding (the
+    // cells are 0.7 by 0.3, so the conduction matrices are not exact binary
+    // fractions); that is far below 1e-6 of what the held ends bring, but not
+    // zero, and the loop body still runs once
+    const std::string held = "1 1 0 1e-10 0\n4 1 0 1e-10 0\n5 1 0 1e-10 0\n8 1 0 1e-10 0\n";
+    HeatStrip h(strip_text(3, held, 4, "", 0, 0.7, 0.3));
+    std::vector<double> start(8), y(8);
+    fix_init(h.s->sys, start.data());
+    ebe_multiply(h.store, y.data(), start.data(), 8);
+    ASSERT_TRUE(y[1] != 0.0 || y[2] != 0.0 || y[5] != 0.0 || y[6] != 0.0) << "the start residual is exactly zero";
+
+    std::vector<double> x(8);
+    CgReport rep = cg_solve(h.s->sys, h.strip.tf, x.data());
+    EXPECT_EQ(rep.loops, 1);
+    for (int n : {2, 3, 6, 7}) EXPECT_NEAR(x[n - 1], 1e-10, 1e-20) << "node " << n;
+}
+
+TEST(ConjugateGradients, ZeroRightHandSideEndsAtOnceWithTheStartValues)
+{
+    // no load and every held value 0: nothing drives the free nodes, their
+    // solution is 0, and no residual can be measured against a right-hand
+    // side of zero; they keep the start value 1e-10 and one loop is reported
     HeatStrip h(strip_text(3, "1 1 0 0 0\n5 1 0 0 0\n4 1 0 0 0\n8 1 0 0 0\n", 4, "", 0));
     std::vector<double> x(8);
     CgReport rep = cg_solve(h.s->sys, h.strip.tf, x.data());
     EXPECT_EQ(rep.loops, 1);
-    EXPECT_LE(rep.eps, cg_tolerance);
-    for (int n : {2, 3, 6, 7}) {
-        EXPECT_NE(x[n - 1], 1e-10) << "node " << n;
-        EXPECT_LT(std::fabs(x[n - 1]), 1e-10) << "node " << n;
-    }
+    EXPECT_GE(rep.eps, 0.0);
+    EXPECT_LT(rep.eps, 1e-9);
+    for (int n : {1, 4, 5, 8}) EXPECT_EQ(x[n - 1], 0.0) << "node " << n;
+    for (int n : {2, 3, 6, 7}) EXPECT_EQ(x[n - 1], 1e-10) << "node " << n;
 }
 
 TEST(ConjugateGradients, ZeroSearchDirectionStopsWithTheStartVector)
@@ -204,6 +232,9 @@ TEST(ConjugateGradients, BreakdownsAreNumericFailures)
     // updated collapses while the temperatures drift off towards 1e15, and
     // only the residual of the temperatures themselves shows it
     HeatStrip free(strip_text(2, "", 0, "2 1 0\n", 1));
+    // the same with a heat input of 1e-6: every residual is a millionth as
+    // large, and the model no more held
+    HeatStrip free_small(strip_text(2, "", 0, "2 1e-6 0\n", 1));
     // K = [[1, -1], [-1, 1]] on DOFs 0 and 1, DOF 2 held, F = (1, 0): no
     // solution. Iteration 1: alpha = 1, r = (0, 1, 0), mean residual 1/3,
     // p = (1, 1, 0); iteration 2: K p = 0 with p non-zero, alpha = 1/0
@@ -219,6 +250,7 @@ TEST(ConjugateGradients, BreakdownsAreNumericFailures)
     const Case cases[] = {
         {"mixed orientations", mixed.s->sys, mixed.strip.tf, "no convergence after 5020 iterations (mean residual "},
         {"not held", free.s->sys, free.strip.tf, "no convergence after 8 iterations (mean residual 3.3e-1)" + why},
+        {"not held, small input", free_small.s->sys, free_small.strip.tf, "no convergence after "},
         {"step not finite", step.sys, f, "no convergence after 2 iterations (mean residual 3.3e-1)" + why},
     };
     for (const Case& c : cases) {

@@ -197,9 +197,10 @@ TEST(GresoltTri, BrokenOrUnsolvableModelsAreRefusedAndTheResultsStay)
          "6 1 2 0 1\n1 0 0\n2 1 0\n3 0 1\n4 5 5\n5 6 5\n6 5 6\n1 0 0 1\n1 1 2 3 1\n2 4 5 6 1\n2 0 0\n", 3,
          "gresolt.txt: no pressure is fixed in the part of the mesh that holds node 4: its pressure equation has no "
          "solution"},
-        // pressures of some 1e11 cannot meet an absolute tolerance of 1e-5: the
-        // pressure solve gives up, and the message names the step
-        {"pressures too large for the tolerance", small_cavity(1e7).text(), 4, "step 1: no convergence after "},
+        // a lid at 1e7 on cells of 0.25 moves 4000 cells a step: the pressures
+        // of some 1e11 it brings are solved, their stop being relative to them,
+        // but the steps run away, and whichever check meets that first says so
+        {"a lid far too fast for the explicit step", small_cavity(1e7).text(), 4, "unstable"},
         {"velocity file cannot be written", tidy, 5, "result_gresolt.txt: cannot be written: Is a directory",
          "result_gresolt.txt"},
         {"pressure file cannot be written", tidy, 5, "result_gresolt_pres.txt: cannot be written: Is a directory",

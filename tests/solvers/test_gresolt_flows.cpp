@@ -61,7 +61,7 @@ double slope(const std::vector<double>& x, const std::vector<double>& p)
 TEST(GresoltFlow, FluidAtRestStaysAtRest)
 {
     // no velocity anywhere and one pressure c everywhere is the exact state;
-    // the solver may leave a residual of its tolerance (a mean of 1e-5)
+    // the solver may leave a residual of 1e-6 of what the held pressures bring
     const int n = 6;
     const int free_node = grid_node(n, 3, 3);
     FlowRun f = run_flow(box_at_rest(n, 3.5, free_node).text());

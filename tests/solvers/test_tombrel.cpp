@@ -3,7 +3,9 @@
 // the five result files that korvanta reads, and refusals of broken input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -183,6 +185,34 @@ TEST(Tombrel, UniformHeatingOfAPlateHeldOnlyAgainstRigidMotionIsFreeExpansion)
             for (const auto& v : rows(run.files[f], 3).value)
                 for (double c : v) EXPECT_NEAR(c, 0.0, 1e-4) << mixed << " " << f;
     }
+}
+
+TEST(Tombrel, DisplacementsOfAThermalLoadDoNotDependOnTheModulus)
+{
+    // with no nodal forces both K and the thermal forces are proportional to
+    // E, so the displacements are not: E = 210000 (MPa) and E = 0.21 (the
+    // same written in GPa) give the same field. 24 by 12 cells on [0, 2] x
+    // [0, 1], numbered boundary first, the left edge clamped, T = 20 + 30 x +
+    // 20 y^2 against T0 = 20.
+    Grid g = boundary_first_grid(24, 12, 2.0, 1.0, false);
+    for (int j = 0; j <= 12; ++j) g.model.bounds.push_back({g.at(0, j), 1, 1, 0, 0});
+    std::vector<double> temps;
+    for (const auto& n : g.model.nodes) temps.push_back(20 + 30 * n.x + 20 * n.y * n.y);
+    std::vector<std::vector<double>> disp;
+    for (double e : {210000.0, 0.21}) {
+        g.model.materials = {{e, 0.3, 1.0}};
+        ThermalRun run = tombrel(g.model.text(), "20 0 1.2e-5\n", temps);
+        disp.push_back({});
+        for (const auto& v : rows(run.files["result_nalvik.txt"], 2).value) disp.back().insert(disp.back().end(), v.begin(), v.end());
+    }
+    ASSERT_EQ(disp[0].size(), 2 * g.model.nodes.size());
+    ASSERT_EQ(disp[1].size(), disp[0].size());
+    double largest = 0;
+    for (double u : disp[0]) largest = std::max(largest, std::fabs(u));
+    // the free end grows by about alpha (T - T0) x: some 1e-3
+    ASSERT_GT(largest, 5e-4);
+    for (size_t i = 0; i < disp[0].size(); ++i)
+        EXPECT_NEAR(disp[1][i], disp[0][i], 1e-6 * largest) << "node " << i / 2 + 1 << (i % 2 ? " y" : " x");
 }
 
 TEST(Tombrel, FullyRestrainedPlateCarriesTheThermalStress)
