@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "capture.h"
+#include "failure.h"
 #include "geometry.h"
 #include "points.h"
 #include "records.h"
@@ -260,6 +263,69 @@ TEST(BoundaryPoints, ClockwiseRingIsTurnedBehindItsFirstPoint)
     EXPECT_EQ(cap.err(), "lindrove_tri01: warning: figure 1 runs clockwise: its boundary points are reversed "
                          "behind point 1\n");
     EXPECT_GT(ring_area2(d.f_out_x[1], d.f_out_y[1], 8), 0);
+}
+
+// Far from the origin the bands of 1/1000 of a coordinate stop a walk long before its end,
+// or set a line's midpoint off the line; a figure that goes into INPUT01.TXT is refused
+// once its ring leaves the drawing by more than 0.1 and a tenth of the curve's radius, or
+// an eighth of the line's length. Nearer the origin the same shapes pass.
+TEST(BoundaryPoints, RingsThatLeaveTheirOutlineFarFromTheOriginAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Drawing&)> figure;
+        bool kept;
+        const char* refused;  // the place in the message, or nullptr: accepted
+        double by;            // how far the ring leaves it
+    };
+    auto circle = [](double c) {
+        return [c](Drawing& d) {
+            Scanner out("out.txt", strf("1\t3\t%.4f\t%.4f\t8.0000\n", c + 25, c + 30));
+            read_records(d, out, 1);
+        };
+    };
+    const double ninety = 1 - std::cos(pi / 4);  // a quarter arc cut by its chord, per unit radius
+    const Case cases[] = {
+        // the band of 20 about the first point holds the walk once it has gone half round:
+        // the ring cuts across the other half, about a radius from the far side
+        {"hole at 20000", circle(20000), true, "the circle about (20025.000000, 20030.000000)", 8},
+        {"the same hole left out", circle(20000), false, nullptr, 0},
+        {"hole at 1000", circle(1000), true, nullptr, 0},
+        // radius 1 about (1000, 1000): the band of 1 about its end holds the whole arc
+        {"fillet of radius 1 at 1000", [](Drawing& d) { one_arc(d, 1000, 1000, 1, 0, 0, 90, true); }, true,
+         "the arc about (1000.000000, 1000.000000)", ninety},
+        {"fillet of radius 10 at 1000", [](Drawing& d) { one_arc(d, 1000, 1000, 10, 0, 0, 90, true); }, true,
+         nullptr, 0},
+        // within the band of 20 in x: the midpoint (20000, 5) lies 2.5 left of the line's own
+        {"slanted line at 20000", [](Drawing& d) { one_line(d, 20000, 0, 20005, 10); }, true,
+         "the line from (20000.000000, 0.000000) to (20005.000000, 10.000000)", 2.5 * 10 / std::sqrt(125.0)},
+        // 0.25 off a line of 100: less than an eighth of it
+        {"nearly upright line at 2000", [](Drawing& d) { one_line(d, 2000, 0, 2000.5, 100); }, true, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Captured cap;
+        Drawing& d = cap.d();
+        c.figure(d);
+        inzukei_outpoint(d);
+        d.f_kept[1] = c.kept;
+        if (!c.refused) {
+            EXPECT_NO_THROW(check_departures(d));
+            continue;
+        }
+        try {
+            check_departures(d);
+            ADD_FAILURE() << "accepted";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.status(), Status::model);
+            std::string head = std::string("figure 1 lies too far from the origin for its size: its boundary points "
+                                           "leave ") + c.refused + " by ";
+            std::string what = f.what();
+            ASSERT_EQ(what.compare(0, head.size(), head), 0) << what;
+            // less the sagitta of one step the ring takes anyway
+            EXPECT_NEAR(std::atof(what.c_str() + head.size()), c.by, 0.05 * c.by) << what;
+        }
+    }
 }
 
 TEST(OuterFigure, TheWidestInXOfEqualOnesTheFirst)
