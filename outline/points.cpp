@@ -28,13 +28,9 @@ void store(Drawing& d, int f, double x, double y)
 void note_departure(Drawing& d, int f, double off, double allowed, int type, double a, double b, double c = 0,
                     double e = 0)
 {
-    double share = off / std::fmax(meet_tol, allowed);
-    if (share <= d.f_off_share[f]) return;
-    d.f_off_share[f] = share;
-    d.f_off[f] = off;
-    d.f_off_type[f] = type;
-    double* at = d.f_off_at[f];
-    at[0] = a, at[1] = b, at[2] = c, at[3] = e;
+    Drawing::Departure here{off / std::fmax(meet_tol, allowed), off, type, {a, b, c, e}};
+    if (here.share > d.f_worst[f].share) d.f_worst[f] = here;
+    if (here.off > d.f_furthest[f].off) d.f_furthest[f] = here;
 }
 
 // A walk ended `gap` degrees before the end of a curve of radius r, where a step
@@ -222,6 +218,18 @@ void make_counter_clockwise(Drawing& d, int f)
     warn(d, strf("figure %d runs clockwise: its boundary points are reversed behind point 1", f));
 }
 
+std::string departure(int f, const Drawing::Departure& o, const char* reach)
+{
+    static constexpr const char* curves[] = {"", "line", "arc", "circle", "elliptical arc", "ellipse"};
+    static_assert(sizeof curves / sizeof curves[0] == t_ellipse + 1, "one name per entity type");
+    const double* at = o.at;
+    std::string where = o.type == t_line ? strf("the line from (%f, %f) to (%f, %f)", at[0], at[1], at[2], at[3])
+                                         : strf("the %s about (%f, %f)", curves[o.type], at[0], at[1]);
+    return strf("figure %d lies %s from the origin for its size: its boundary points leave %s by %f (points are "
+                "matched within 1/1000 of their coordinates; draw the part nearer the origin)",
+                f, reach, where.c_str(), o.off);
+}
+
 }  // namespace
 
 double ring_area2(const double* x, const double* y, int n)
@@ -284,16 +292,11 @@ void inzukei_outpoint(Drawing& d)
 
 void check_departures(const Drawing& d)
 {
-    static constexpr const char* curves[] = {"", "line", "arc", "circle", "elliptical arc", "ellipse"};
     for (int f = 1; f <= d.f_non; ++f) {
-        if (!d.f_kept[f] || d.f_off_share[f] <= 1) continue;
-        const double* at = d.f_off_at[f];
-        std::string where = d.f_off_type[f] == t_line
-                                ? strf("the line from (%f, %f) to (%f, %f)", at[0], at[1], at[2], at[3])
-                                : strf("the %s about (%f, %f)", curves[d.f_off_type[f]], at[0], at[1]);
-        fail(Status::model, "model2d.dxf",
-             strf("figure %d lies too far from the origin for its size: its boundary points leave %s by %f "
-                  "(points are matched within 1/1000 of their coordinates; draw the part nearer the origin)",
-                  f, where.c_str(), d.f_off[f]));
+        if (!d.f_kept[f]) continue;
+        if (d.f_worst[f].share > 1) fail(Status::model, "model2d.dxf", departure(f, d.f_worst[f], "too far"));
     }
+    // within what may pass, still more than the tolerance at which ends meet
+    for (int f = 1; f <= d.f_non; ++f)
+        if (d.f_kept[f] && d.f_furthest[f].off > meet_tol) warn(d.con, d.err, departure(f, d.f_furthest[f], "far"));
 }
