@@ -73,6 +73,15 @@ struct Drawing {
     int f_k[figure_rows];
     double f_out_x[figure_rows][point_rows], f_out_y[figure_rows][point_rows];
     int f_out_z[figure_rows][point_rows];
+    // Where a figure's boundary points leave its outline (a walk stopped short by the band
+    // of its end, a midpoint set off its line): furthest against what may pass (a share
+    // over 1 is refused), and furthest of all (told).
+    struct Departure {
+        double share, off;  // of the allowance; the distance
+        int type;           // the element's
+        double at[4];       // its centre, or a line's two ends
+    };
+    Departure f_worst[figure_rows], f_furthest[figure_rows];
     int ppp;
     int kazu = 100;
 

@@ -41,6 +41,8 @@ constexpr const char* not_a_number = "a value is not a number";
 constexpr const char* off_plane = "its extrusion normal is not along z: it does not lie in the drawing plane";
 constexpr const char* rational = "rational splines (weights) are not read";
 constexpr const char* too_few_points = "fewer than two points make no segment";
+// A layout's sheet (a title frame, its text) is drawn in paper space; the part is in model space.
+constexpr const char* on_paper = "drawn in paper space (a layout's sheet), not in the model";
 
 // Group codes by their meaning in the entities read.
 enum Code : int {
@@ -55,6 +57,7 @@ enum Code : int {
     c_knot_tol = 42, c_control_tol = 43, c_fit_tol = 44,
     c_braces = 102,                              // "{NAME" ... "}": reactors, dictionaries, application data
     c_embedded = 101,                            // an embedded object: its groups are not the entity's
+    c_space = 67,                                // 1: paper space; absent or 0: model space
 };
 constexpr int closed_flag = 1;  // bit of a LWPOLYLINE's flags
 
@@ -487,8 +490,23 @@ private:
     std::vector<Tally> tallies_;
 };
 
+bool in_paper_space(const Entity& e)
+{
+    int space = 0;
+    for (const DxfGroup& grp : e.groups)
+        if (grp.code == c_space) return dxf_integer(grp.value, space) && space != 0;
+    return false;
+}
+
 void take(const DxfGroups& g, const Entity& e, Writer& w, LeftOut& left)
 {
+    // the vertices and attributes of an entity go with it
+    for (const NotRead& n : not_read)
+        if (e.type == n.name && !n.reason) return;
+    if (in_paper_space(e)) {
+        left.add(e.type, on_paper, e.line);
+        return;
+    }
     for (int kind = 0; kind < kind_count; ++kind) {
         if (e.type != kind_names[kind]) continue;
         Found f;
@@ -501,7 +519,7 @@ void take(const DxfGroups& g, const Entity& e, Writer& w, LeftOut& left)
     }
     for (const NotRead& n : not_read)
         if (e.type == n.name) {
-            if (n.reason) left.add(e.type, n.reason, e.line);
+            left.add(e.type, n.reason, e.line);
             return;
         }
     left.add(e.type, other_kind, e.line);

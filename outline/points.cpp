@@ -2,6 +2,7 @@
 #include "points.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "failure.h"
@@ -19,6 +20,27 @@ void store(Drawing& d, int f, double x, double y)
     d.f_out_y[f][d.k] = y;
 }
 
+// Walks stop in the band of their end, and a nearly upright or level line takes its
+// midpoint's x or y from its start; bands are 1/1000 of a coordinate's own size, so far
+// from the origin they swallow a whole curve or a short slanted line, and the ring cuts
+// across the part. What may pass: the tolerance at which ends meet, and besides a tenth
+// of a curve's radius (eight times the chords' own) or an eighth of a line's length.
+void note_departure(Drawing& d, int f, double off, double allowed, int type, double a, double b, double c = 0,
+                    double e = 0)
+{
+    Drawing::Departure here{off / std::fmax(meet_tol, allowed), off, type, {a, b, c, e}};
+    if (here.share > d.f_worst[f].share) d.f_worst[f] = here;
+    if (here.off > d.f_furthest[f].off) d.f_furthest[f] = here;
+}
+
+// A walk ended `gap` degrees before the end of a curve of radius r, where a step
+// between two boundary points is `step` degrees: the ring cuts across what is left.
+void note_short_walk(Drawing& d, int f, double gap, double step, double r, int type, double cx, double cy)
+{
+    auto sagitta = [r](double a) { return r * (1 - std::cos(a / 2 * deg_rad)); };
+    if (gap > step) note_departure(d, f, sagitta(gap) - sagitta(step), r / 10, type, cx, cy);
+}
+
 // A line adds its start and its midpoint; a nearly vertical line takes the midpoint's x
 // from its start, a nearly horizontal one the midpoint's y.
 void line_points(Drawing& d, int f, int e)
@@ -31,9 +53,16 @@ void line_points(Drawing& d, int f, int e)
     double slope = dx != 0 ? dy / dx : (dy > 0 ? HUGE_VAL : -HUGE_VAL);
     std::fprintf(d.con, "%f %f %f %f\n", dx, dy, slope, y0);
     ++d.k;
+    auto off_line = [&](double x, double y) {
+        double length = std::sqrt(dx * dx + dy * dy);
+        double off = std::fabs((x - x0) * dy - (y - y0) * dx) / length;
+        note_departure(d, f, off, length / 8, t_line, x0, y0, x1, y1);
+    };
     if (in_band(x0, x1) && y0 != y1) {
+        off_line(x0, (y1 + y0) / 2);
         store(d, f, x0, (y1 + y0) / 2);
     } else if (in_band(y0, y1) && x0 != x1) {
+        off_line((x1 + x0) / 2, y0);
         store(d, f, (x1 + x0) / 2, y0);
     } else {
         double x = (x1 + x0) / 2;
@@ -103,6 +132,9 @@ void arc_points(Drawing& d, int f, int e, bool ellipse)
         walked = walked + 0.1;
         at(d.sum_ang);
     }
+    // the last point stored lies cut_ang behind the walk
+    double reach = ellipse ? std::fmax(d.f_outsotai_a[f][e], d.f_outsotai_b[f][e]) : r;
+    note_short_walk(d, f, sweep - walked + d.cut_ang, d.cut_ran + 0.1, reach, ellipse ? t_ellarc : t_arc, cx, cy);
     ++d.k;
 }
 
@@ -132,6 +164,7 @@ void circle_points(Drawing& d, int f, int e)
         d.cut_ang = d.cut_ang + 0.1;
         arc_point(cx, cy, r, d.sum_ang, d.temp_x, d.temp_y);
     }
+    note_short_walk(d, f, 540 - d.sum_ang + d.cut_ang, 18.1, r, t_circle, cx, cy);
     ++d.k;
 }
 
@@ -167,6 +200,8 @@ void ellipse_points(Drawing& d, int f, int e)
         d.cut_ang = d.cut_ang + 0.01;
         ellipse_point(axes, d.sum_ang, d.temp_x, d.temp_y);
     }
+    note_short_walk(d, f, 540 - d.sum_ang + d.cut_ang, 18.01, std::fmax(axes.a, axes.b), t_ellipse, axes.cx,
+                    axes.cy);
     ++d.k;
 }
 
@@ -181,6 +216,18 @@ void make_counter_clockwise(Drawing& d, int f)
         std::swap(d.f_out_y[f][i], d.f_out_y[f][j]);
     }
     warn(d, strf("figure %d runs clockwise: its boundary points are reversed behind point 1", f));
+}
+
+std::string departure(int f, const Drawing::Departure& o, const char* reach)
+{
+    static constexpr const char* curves[] = {"", "line", "arc", "circle", "elliptical arc", "ellipse"};
+    static_assert(sizeof curves / sizeof curves[0] == t_ellipse + 1, "one name per entity type");
+    const double* at = o.at;
+    std::string where = o.type == t_line ? strf("the line from (%f, %f) to (%f, %f)", at[0], at[1], at[2], at[3])
+                                         : strf("the %s about (%f, %f)", curves[o.type], at[0], at[1]);
+    return strf("figure %d lies %s from the origin for its size: its boundary points leave %s by %f (points are "
+                "matched within 1/1000 of their coordinates; draw the part nearer the origin)",
+                f, reach, where.c_str(), o.off);
 }
 
 }  // namespace
@@ -241,4 +288,15 @@ void inzukei_outpoint(Drawing& d)
         d.f_k[f] = d.k;
         if (d.f_closed[f]) make_counter_clockwise(d, f);
     }
+}
+
+void check_departures(const Drawing& d)
+{
+    for (int f = 1; f <= d.f_non; ++f) {
+        if (!d.f_kept[f]) continue;
+        if (d.f_worst[f].share > 1) fail(Status::model, "model2d.dxf", departure(f, d.f_worst[f], "too far"));
+    }
+    // within what may pass, still more than the tolerance at which ends meet
+    for (int f = 1; f <= d.f_non; ++f)
+        if (d.f_kept[f] && d.f_furthest[f].off > meet_tol) warn(d.con, d.err, departure(f, d.f_furthest[f], "far"));
 }

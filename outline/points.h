@@ -11,5 +11,11 @@ void zukei_range(Drawing& d);
 // behind its first point, with a warning.
 void inzukei_outpoint(Drawing& d);
 
+// Refuses the drawing (status 3) when the boundary points of a figure that goes into
+// INPUT01.TXT cut across its outline by more than may pass: far from the origin the
+// walks along its curves stop short; warns where they leave it by more than the
+// tolerance at which ends meet. Needs the rings chosen.
+void check_departures(const Drawing& d);
+
 // Twice the signed area of the ring of n points x[1..n], y[1..n]: positive counter-clockwise.
 double ring_area2(const double* x, const double* y, int n);

@@ -95,6 +95,9 @@ bool choose_branch(Drawing& d)
     double px = d.outline_x[m - 1][0], py = d.outline_y[m - 1][0];
     d.k = 1;
     d.sita_max = 0;
+    bool held = false;  // a branch held for the way back only by the band about the previous point
+    double hx = 0, hy = 0;
+    bool pair = false;  // a second element back to the start of a figure of one
     for (int i = 1; i < d.fac; ++i) {
         if (!takeable(d, i)) continue;
         for (int j = 0; j < 2; ++j) {
@@ -113,11 +116,31 @@ bool choose_branch(Drawing& d)
                 d.v_i[c] = i;
                 d.v_j[c] = 1 - j;
                 d.v_fig[c] = d.fig[i];
+            } else if (back && !ends_meet(fx, fy, px, py) && !held) {
+                held = true;
+                hx = fx;
+                hy = fy;
             }
+            pair = pair || (back && m == 2 && ends_meet(fx, fy, px, py));
             d.fig_s[i] = -1;
         }
     }
     std::fprintf(d.con, "k=%d\n", d.k);
+    // the band is 1/1000 of the coordinate's own size: far from the origin it holds ends
+    // that lie well apart, and the outline would stop open where the drawing goes on
+    if (d.k == 1 && held)
+        fail(Status::model, "model2d.dxf",
+             strf("figure %d lies too far from the origin for its size: its outline stops at (%f, %f), the end "
+                  "(%f, %f) being taken for the point it came from (points are matched within 1/1000 of their "
+                  "coordinates; draw the part nearer the origin)",
+                  d.f_non, jx, jy, hx, hy));
+    // the turning rule never goes back to the point it came from, so two elements that
+    // share both ends (a circle drawn as a polyline of two bulges, a line and the arc
+    // over it) stay open: the user is told why
+    if (d.k == 1 && pair)
+        warn(d, strf("figure %d is two elements that share both ends, which the trace does not close: draw it as "
+                     "a circle or one of them in two pieces",
+                     d.f_non));
     if (d.k == 1) return false;
 
     // the reference direction runs from the junction to the mean of the far ends

@@ -80,6 +80,7 @@ void zukei(Drawing& d, OutlineFiles& files)
     // 4. the rings for the mesher, outer one first
     choose_rings(d);
     list_points(d);
+    check_departures(d);
     check_rings(d);
     write_input01(d, files.input.fp());
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "boundary_text.h"
@@ -91,6 +92,30 @@ const std::vector<Layout> layouts{
      {{80, 15, 6, 6}, {15, 70, 6, 6}},
      {{10, 10, 90}, {6, 6, 360}, {6, 6, 360}},
      {}},
+    // the sheet around the plate is in paper space: no outer figure of it
+    plate("paper_space_frame_r2000.dxf",
+          {"2 LWPOLYLINE left out: drawn in paper space (a layout's sheet), not in the model (",
+           "2 LINE left out: drawn in paper space", "1 TEXT left out: drawn in paper space"}),
+    // a byte order mark, CR LF, no HEADER, other blanks before the codes and after the
+    // values, reals as 1.000000E+02
+    plate("hand_edited_plate_r12.dxf"),
+    // radius 100, a bore of 40 and six bolt holes of 8 on the circle of 70:
+    // pi (10000 - 1600 - 6 64)
+    {"flange_six_bolts_r2010.dxf",
+     8016 * M_PI,
+     {{0, 0, 40, 40}, {70, 0, 8, 8}, {35, 35 * std::sqrt(3.0), 8, 8}, {-35, 35 * std::sqrt(3.0), 8, 8}, {-70, 0, 8, 8},
+      {-35, -35 * std::sqrt(3.0), 8, 8}, {35, -35 * std::sqrt(3.0), 8, 8}},
+     {{100, 100, 360}, {40, 40, 360}, {8, 8, 6 * 360}},
+     {}},
+    // the second hole, two half circles of a polyline's bulges, is no closed figure of the
+    // trace: meshed solid, and both warnings say so
+    {"hole_of_two_bulges_r2013.dxf",
+     plate_area + 64 * M_PI,
+     {{25, 30, 8, 8}},
+     {{10, 10, 90}, {8, 8, 360}},
+     {"figure 3 is two elements that share both ends, which the trace does not close: draw it as a circle or one of "
+      "them in two pieces\n",
+      "figure 3 does not close: it is left out of INPUT01.TXT\n"}},
 };
 
 Point centroid(const std::vector<Point>& ring)
@@ -195,6 +220,12 @@ TEST(DrawingLayouts, FiguresThatAreNoPartWithHolesAreRefused)
          "figure 2 lies outside the outer figure 1: separate parts cannot be meshed together\n"},
         // a bow-tie: its two diagonals cross in the middle of the 100 by 60 box
         {"crossing_outline_r2000.dxf", "the outline of figure 1 crosses itself near (50.000000, 30.000000)\n"},
+        // the plate at (1000000, 1000000), its holes figures 1 and 2: at the end of the bottom
+        // edge the right edge's far end lies within 1000 of the bottom edge's start
+        {"plate_at_1000000_r2000.dxf",
+         "figure 3 lies too far from the origin for its size: its outline stops at (1000100.000000, "
+         "1000000.000000), the end (1000100.000000, 1000050.000000) being taken for the point it came from "
+         "(points are matched within 1/1000 of their coordinates; draw the part nearer the origin)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -206,4 +237,21 @@ TEST(DrawingLayouts, FiguresThatAreNoPartWithHolesAreRefused)
         EXPECT_EQ(r.err, std::string("lindrove_tri01: model2d.dxf: ") + c.message);
         EXPECT_FALSE(box.exists("INPUT01.TXT"));
     }
+}
+
+// The plate at (20000, 20000): the band about each hole's first point is 20 wide, so its walk
+// stops once it has gone half round, and the ring would cut straight across the other half,
+// leaving the circle by about its radius of 8. Refused, not meshed as half holes.
+TEST(DrawingLayouts, HolesFarFromTheOriginAreRefusedNotHalved)
+{
+    Sandbox box;
+    box.copy_fixture("outline/layouts/plate_at_20000_r2000.dxf", "model2d.dxf");
+    box.write("INPUT01.TXT", "from an earlier drawing\n");
+    RunResult r = box.run("lindrove_tri01", {}, "", 20);
+    EXPECT_EQ(r.status, 3);
+    const std::string head = "lindrove_tri01: model2d.dxf: figure 1 lies too far from the origin for its size: its "
+                             "boundary points leave the circle about (20025.000000, 20030.000000) by ";
+    ASSERT_EQ(r.err.compare(0, head.size(), head), 0) << r.err;
+    EXPECT_NEAR(std::atof(r.err.c_str() + head.size()), 8, 0.2);
+    EXPECT_FALSE(box.exists("INPUT01.TXT"));
 }

@@ -374,6 +374,37 @@ TEST(DxfReader, OnlyTheEntitiesOfTheDrawingAreReadAndTheRestIsReported)
                          ")\n");
 }
 
+// A layout's sheet (border, title block, its text) is drawn in paper space, group 67 = 1
+// after the entity's header; it is no part of the model, whatever its kind. A POLYLINE on
+// the sheet is reported once, its vertices with it; 67 = 0 is the model, as no group is.
+TEST(DxfReader, PaperSpaceEntitiesAreLeftOutOneLinePerKind)
+{
+    auto on_sheet = [](const std::string& keyword, const Groups& data) {
+        return "  0\n" + keyword + "\n  5\n2A\n100\nAcDbEntity\n 67\n1\n  8\n0\n" + groups_text(data);
+    };
+    const std::string frame = on_sheet("LWPOLYLINE", lwpolyline_groups({{0, 0}, {420, 0}, {420, 297}, {0, 297}}, true));
+    const std::string polyline = on_sheet("POLYLINE", {{66, "1"}, {70, "1"}}) +
+                                 on_sheet("VERTEX", {{10, "0.0"}, {20, "0.0"}}) +
+                                 on_sheet("VERTEX", {{10, "5.0"}, {20, "0.0"}}) + on_sheet("SEQEND", {});
+    const std::string model = "  0\nLINE\n  5\n2B\n100\nAcDbEntity\n 67\n0\n  8\n0\n100\nAcDbLine\n" +
+                              groups_text(line_groups(7, 8, 9, 10));
+    std::string entities = frame + on_sheet("LINE", line_groups(250, 10, 250, 50)) + frame + polyline +
+                           on_sheet("TEXT", {{10, "260.0"}, {20, "20.0"}, {40, "5.0"}, {1, "PLATE"}}) + model;
+    std::string text = drawing(entities);
+    Read r = read_drawing(text);
+    EXPECT_EQ(r.out, sentinel_row);
+    EXPECT_EQ(r.con, sentinel_echo);
+    auto line_of = [&](const std::string& what) {
+        return std::to_string(std::count(text.begin(), text.begin() + text.find(what), '\n') + 2);
+    };
+    const std::string why = " left out: drawn in paper space (a layout's sheet), not in the model (";
+    EXPECT_EQ(r.err, "lindrove_tri01: warning: 2 LWPOLYLINE" + why + "the first at line " +
+                         line_of("  0\nLWPOLYLINE") + ")\n"
+                         "lindrove_tri01: warning: 1 LINE" + why + "line " + line_of("  0\nLINE") + ")\n"
+                         "lindrove_tri01: warning: 1 POLYLINE" + why + "line " + line_of("  0\nPOLYLINE") + ")\n"
+                         "lindrove_tri01: warning: 1 TEXT" + why + "line " + line_of("  0\nTEXT") + ")\n");
+}
+
 TEST(DxfReader, AGroupCodeThatIsNoNumberRefusesTheDrawing)
 {
     std::string text = drawing(sentinel + "abc\nLINE\n");

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "capture.h"
+#include "failure.h"
 #include "geometry.h"
 #include "points.h"
 #include "records.h"
@@ -260,6 +263,80 @@ TEST(BoundaryPoints, ClockwiseRingIsTurnedBehindItsFirstPoint)
     EXPECT_EQ(cap.err(), "lindrove_tri01: warning: figure 1 runs clockwise: its boundary points are reversed "
                          "behind point 1\n");
     EXPECT_GT(ring_area2(d.f_out_x[1], d.f_out_y[1], 8), 0);
+}
+
+// Far from the origin the bands of 1/1000 of a coordinate stop a walk long before its end,
+// or set a line's midpoint off the line; a figure that goes into INPUT01.TXT is refused
+// once its ring leaves the drawing by more than 0.1 and a tenth of the curve's radius, or
+// an eighth of the line's length, and told about beyond 0.1 alone. Nearer the origin the
+// same shapes pass without a word.
+TEST(BoundaryPoints, RingsThatLeaveTheirOutlineFarFromTheOriginAreRefusedOrTold)
+{
+    enum Outcome { passes, told, refused };
+    struct Case {
+        const char* what;
+        std::function<void(Drawing&)> figure;
+        bool kept;
+        Outcome outcome;
+        const char* place;  // where the message says the ring leaves the drawing
+        double by;          // and how far, less the sagitta of a step the ring takes anyway
+    };
+    auto circle = [](double c) {
+        return [c](Drawing& d) {
+            Scanner out("out.txt", strf("1\t3\t%.4f\t%.4f\t8.0000\n", c + 25, c + 30));
+            read_records(d, out, 1);
+        };
+    };
+    const double step = std::cos(9.05 * pi / 180);  // half a step of 18.1 degrees
+    const Case cases[] = {
+        // the band of 20 about the first point holds the walk once it has gone half round:
+        // the ring cuts across the other half, a radius from the far side
+        {"hole at 20000", circle(20000), true, refused, "the circle about (20025.000000, 20030.000000)", 8 * step},
+        {"the same hole left out", circle(20000), false, passes, nullptr, 0},
+        // the band of 5 about (5017, 5030) holds the walk from 360 + 141 degrees on, where
+        // sin is 5.03 / 8: the last point, at 486 degrees, is 54 short of the end
+        {"hole at 5000", circle(5000), true, told, "the circle about (5025.000000, 5030.000000)",
+         8 * (step - std::cos(27 * pi / 180))},
+        {"hole at 1000", circle(1000), true, passes, nullptr, 0},
+        // radius 1 about (1000, 1000): the band of 1 about its end holds the whole arc
+        {"fillet of radius 1 at 1000", [](Drawing& d) { one_arc(d, 1000, 1000, 1, 0, 0, 90, true); }, true, refused,
+         "the arc about (1000.000000, 1000.000000)", step - std::cos(pi / 4)},
+        {"fillet of radius 10 at 1000", [](Drawing& d) { one_arc(d, 1000, 1000, 10, 0, 0, 90, true); }, true,
+         passes, nullptr, 0},
+        // within the band of 20 in x: the midpoint (20000, 5) lies 2.5 left of the line's own
+        {"slanted line at 20000", [](Drawing& d) { one_line(d, 20000, 0, 20005, 10); }, true, refused,
+         "the line from (20000.000000, 0.000000) to (20005.000000, 10.000000)", 2.5 * 10 / std::sqrt(125.0)},
+        // 0.25 off a line of 100: less than an eighth of it
+        {"nearly upright line at 2000", [](Drawing& d) { one_line(d, 2000, 0, 2000.5, 100); }, true, told,
+         "the line from (2000.000000, 0.000000) to (2000.500000, 100.000000)", 0.25 * 100 / std::hypot(0.5, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Captured cap;
+        Drawing& d = cap.d();
+        c.figure(d);
+        inzukei_outpoint(d);
+        d.f_kept[1] = c.kept;
+        std::string said;
+        try {
+            check_departures(d);
+            EXPECT_NE(c.outcome, refused) << "accepted";
+            said = cap.err();
+        } catch (const Failure& f) {
+            EXPECT_EQ(c.outcome, refused) << f.what();
+            EXPECT_EQ(f.status(), Status::model);
+            said = f.what();
+        }
+        if (c.outcome == passes) {
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        std::string head = strf("%sfigure 1 lies %s from the origin for its size: its boundary points leave %s by ",
+                                c.outcome == told ? "lindrove_tri01: warning: " : "",
+                                c.outcome == told ? "far" : "too far", c.place);
+        ASSERT_EQ(said.compare(0, head.size(), head), 0) << said;
+        EXPECT_NEAR(std::atof(said.c_str() + head.size()), c.by, 1e-5) << said;
+    }
 }
 
 TEST(OuterFigure, TheWidestInXOfEqualOnesTheFirst)

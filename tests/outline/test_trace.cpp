@@ -139,6 +139,9 @@ TEST(Trace, TwoEntitiesSharingBothEndsStayOpen)
     ASSERT_EQ(d.f_non, 1);
     EXPECT_FALSE(d.f_closed[1]);
     EXPECT_EQ(d.m, 2);
+    // and the user is told why the figure stays open
+    EXPECT_EQ(c.err(), "lindrove_tri01: warning: figure 1 is two elements that share both ends, which the trace does "
+                       "not close: draw it as a circle or one of them in two pieces\n");
 }
 
 TEST(Trace, ACosineRoundedPastOneStillTakesTheBranch)
