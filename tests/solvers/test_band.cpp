@@ -317,22 +317,14 @@ TEST(GaussSymb, FactorsBeyondTheRangeOfDoublesAsTheRowLoopsMeetThem)
 std::map<std::string, std::string> reference_files(const Sandbox& sb, int k, bool plain)
 {
     static Structure s;
-    std::string back = std::filesystem::current_path();
-    std::filesystem::current_path(sb.dir());
-    Scanner sc = Scanner::open("nalvik.txt");
-    FILE* null = std::fopen("/dev/null", "w");
-    read_structure(sc, s, k, null);
-    std::fclose(null);
-    clear(s.dimk);
-    if (k == 3)
-        assemble_tri(s, a, "nalvik.txt");
-    else
-        quad::assemble_quad(s, a, "nalvik.txt");
-    fix(s, a, s.tf);
+    assemble(sb.read("nalvik.txt"), k, s);
     if (plain)
         gauss_symb_plain(a, s.tf, s.solve, s.dimk);
     else
         EXPECT_EQ(gauss_symb_rows(a, s.tf, s.solve, s.dimk), -1);
+    // the result files go to the working directory, as the programs write them
+    std::string back = std::filesystem::current_path();
+    std::filesystem::current_path(sb.dir());
     StructuralFiles out("nalvik.txt");
     out.displacements(s.solve, s.np);
     if (k == 3)
