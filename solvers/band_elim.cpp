@@ -371,14 +371,15 @@ private:
                 pairs_.push_back({g, -1});
             }
         }
-        team_.run(static_cast<int>(pairs_.size()), [&](int t) {
-            int c = pairs_[t].first, c2 = pairs_[t].second;
-            int clo = cols_.lo[c], chi = cols_.hi[c];
-            if (c2 >= 0) {
-                clo = std::min(clo, cols_.lo[c2]);
-                chi = std::max(chi, cols_.hi[c2]);
-            }
-            for (int r : rows_.active) {
+        // a group of rows runs along its four rows, which the processor streams
+        team_.run(static_cast<int>(rows_.active.size()), [&](int t) {
+            int r = rows_.active[t];
+            for (const auto& [c, c2] : pairs_) {
+                int clo = cols_.lo[c], chi = cols_.hi[c];
+                if (c2 >= 0) {
+                    clo = std::min(clo, cols_.lo[c2]);
+                    chi = std::max(chi, cols_.hi[c2]);
+                }
                 int lo = std::max(rows_.lo[r], clo);
                 int hi = std::min(rows_.hi[r], chi);
                 if (lo > hi) continue;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define WIDE __attribute__((target_clones("avx", "default")))
+#define WIDE __attribute__((target_clones("avx512f", "avx", "default")))
 #else
 #define WIDE
 #endif
@@ -15,6 +15,7 @@ namespace {
 
 // an unaligned vector of four entries
 typedef double v4d __attribute__((vector_size(32), aligned(8), may_alias));
+typedef double v8d __attribute__((vector_size(64), aligned(8), may_alias));
 typedef long long v4i __attribute__((vector_size(32), aligned(8), may_alias));
 
 }  // namespace
@@ -80,22 +81,21 @@ WIDE void block_update(double* c, long ld, const double* l, const double* u, con
             c3 = c3 - l[3] * up;
         }
     } else {
-        v4d d0 = load(c + 4), d1 = load(c + ld + 4), d2 = load(c + 2 * ld + 4), d3 = load(c + 3 * ld + 4);
+        typedef v8d row8;
+        row8 e0 = *reinterpret_cast<const row8*>(c), e1 = *reinterpret_cast<const row8*>(c + ld),
+             e2 = *reinterpret_cast<const row8*>(c + 2 * ld), e3 = *reinterpret_cast<const row8*>(c + 3 * ld);
         for (int p = 0; p < k; ++p, l += 4, u += 4, u2 += 4) {
-            v4d up = load(u), vp = load(u2);
-            c0 = c0 - l[0] * up;
-            d0 = d0 - l[0] * vp;
-            c1 = c1 - l[1] * up;
-            d1 = d1 - l[1] * vp;
-            c2 = c2 - l[2] * up;
-            d2 = d2 - l[2] * vp;
-            c3 = c3 - l[3] * up;
-            d3 = d3 - l[3] * vp;
+            row8 up = __builtin_shufflevector(load(u), load(u2), 0, 1, 2, 3, 4, 5, 6, 7);
+            e0 = e0 - l[0] * up;
+            e1 = e1 - l[1] * up;
+            e2 = e2 - l[2] * up;
+            e3 = e3 - l[3] * up;
         }
-        store(c + 4, d0);
-        store(c + ld + 4, d1);
-        store(c + 2 * ld + 4, d2);
-        store(c + 3 * ld + 4, d3);
+        *reinterpret_cast<row8*>(c) = e0;
+        *reinterpret_cast<row8*>(c + ld) = e1;
+        *reinterpret_cast<row8*>(c + 2 * ld) = e2;
+        *reinterpret_cast<row8*>(c + 3 * ld) = e3;
+        return;
     }
     store(c, c0);
     store(c + ld, c1);
