@@ -67,19 +67,33 @@ struct Envelope {
     std::vector<int> reach;  // reach[i]: no column beyond it has a non-zero in row i or above
 };
 
-Envelope measure(const Stiffness& a, int n, int b)
+Envelope measure(const Stiffness& a, int n, int b, Team& team)
 {
     Envelope e;
     e.first.resize(n);
     e.top.resize(n);
     e.reach.resize(n);
-    for (int j = 0; j < n; ++j) e.top[j] = j;
-    for (int i = 0; i < n; ++i) {
-        const double* r = a[i];
-        e.first[i] = next_nonzero(r, std::max(0, i - b + 1), i);
-        int end = std::min(n, i + b);
-        for (int c = next_nonzero(r, i + 1, end); c < end; c = next_nonzero(r, c + 1, end))
-            if (e.top[c] == c) e.top[c] = i;
+    // each stretch of rows notes the first of its rows to reach each column
+    constexpr int stretch = 64;
+    int stretches = (n + stretch - 1) / stretch;
+    std::vector<int> seen(static_cast<size_t>(stretches) * n, n);
+    team.run(stretches, [&](int t) {
+        int* reached = &seen[static_cast<size_t>(t) * n];
+        for (int i = t * stretch; i < std::min(n, (t + 1) * stretch); ++i) {
+            const double* r = a[i];
+            e.first[i] = next_nonzero(r, std::max(0, i - b + 1), i);
+            int end = std::min(n, i + b);
+            for (int c = next_nonzero(r, i + 1, end); c < end; c = next_nonzero(r, c + 1, end))
+                if (reached[c] == n) reached[c] = i;
+        }
+    });
+    for (int j = 0; j < n; ++j) {
+        e.top[j] = j;
+        for (int t = 0; t < stretches; ++t)
+            if (seen[static_cast<size_t>(t) * n + j] < n) {
+                e.top[j] = seen[static_cast<size_t>(t) * n + j];
+                break;
+            }
     }
     for (int i = 0; i < n; ++i) e.reach[i] = i;
     for (int j = 0; j < n; ++j) e.reach[e.top[j]] = std::max(e.reach[e.top[j]], j);
@@ -129,7 +143,7 @@ struct Packed {
 class Eliminator {
 public:
     Eliminator(Stiffness& a, int n, int b, Team& team)
-        : a_(a), n_(n), team_(team), env_(measure(a, n, b)), last_(n, 0), diag_(n)
+        : a_(a), n_(n), team_(team), env_(measure(a, n, b, team)), last_(n, 0), diag_(n)
     {
         for (int i = 0; i < n; ++i) diag_[i] = a[i][i];
         groups_ = (n + group - 1) / group;
@@ -155,10 +169,7 @@ public:
                 lines_.clear();
                 for (int g : cols_.active)
                     if (lines_.empty() || lines_.back() != g / 2) lines_.push_back(g / 2);
-                team_.run(static_cast<int>(lines_.size()), [&](int t) {
-                    for (int g = 2 * lines_[t]; g < 2 * lines_[t] + 2 && g < groups_; ++g)
-                        if (group_top_[g] < k1) solve_group(g, k0, k1);
-                });
+                team_.run(static_cast<int>(lines_.size()), [&](int t) { solve_line(lines_[t], k0, k1); });
                 for (int p = k0; p < std::min(k1, n_ - 1); ++p) last_[p] = last_nonzero(p);
             } else {
                 restore_block(k0, k1);
@@ -265,24 +276,40 @@ private:
         return true;
     }
 
-    // The block's own rows in group g of the columns right of the block, which
-    // are also packed for the update of the rest of the matrix.
-    void solve_group(int g, int k0, int k1)
+    // The block's own rows in the groups of columns 2 line and 2 line + 1 right of
+    // the block, which are also packed for the update of the rest of the matrix.
+    void solve_line(int line, int k0, int k1)
     {
         int k = k1 - k0;
-        int from[pivot_block], top[group];
+        int from[pivot_block], top[2 * group];
         double pivot[pivot_block];
         for (int p = 0; p < k; ++p) {
             from[p] = std::max(0, env_.first[k0 + p] - k0);
             pivot[p] = a_[k0 + p][k0 + p];
         }
-        for (int s = 0; s < group; ++s) {
-            int j = g * group + s;
+        bool live[2];
+        for (int h = 0; h < 2; ++h) {
+            int g = 2 * line + h;
+            live[h] = g < groups_ && g * group >= k1 && group_top_[g] < k1;
+        }
+        for (int s = 0; s < 2 * group; ++s) {
+            int j = 2 * line * group + s;
             top[s] = j < n_ ? env_.top[j] - k0 : k;
         }
-        double* u = cols_.at(g);
-        group_solve(&a_[k0][g * group], stride, &a_[k0][k0], from, pivot, top, k, u);
-        cols_.summarize(g, k);
+        const double* m = &a_[k0][k0];
+        if (live[0] && live[1]) {
+            int g = 2 * line;
+            group_solve(&a_[k0][g * group], stride, m, from, pivot, top, k, cols_.at(g), cols_.at(g + 1));
+            cols_.summarize(g, k);
+            cols_.summarize(g + 1, k);
+            return;
+        }
+        for (int h = 0; h < 2; ++h) {
+            if (!live[h]) continue;
+            int g = 2 * line + h;
+            group_solve(&a_[k0][g * group], stride, m, from, pivot, top + group * h, k, cols_.at(g), nullptr);
+            cols_.summarize(g, k);
+        }
     }
 
     // The block's own rows, one after the other, as the plain loops treat them.

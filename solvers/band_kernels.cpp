@@ -103,26 +103,51 @@ WIDE void block_update(double* c, long ld, const double* l, const double* u, con
     store(c + 3 * ld, c3);
 }
 
-WIDE void group_solve(double* c, long ld, const double* m, const int* from, const double* pivot, const int* top,
-                      int k, double* u)
+namespace {
+
+// group_solve over W lanes (4 or 8) of vector type V: the packed rows in
+// u[4q + s] for the first four lanes and u2[4q + s - 4] for the others. A vector
+// type loses its alignment attribute as a template argument, so the rows are
+// copied in and out rather than cast.
+template <class V, int W>
+inline void solve_lanes(double* c, long ld, const double* m, const int* from, const double* pivot, const int* top,
+                        int k, double* u, double* u2)
 {
     // pivot q is finished before it updates the rows below it, so that the rows'
     // updates are independent of each other; each row still takes them in order
     for (int q = 0; q < k; ++q) {
         double* cq = c + q * ld;
         // above a column's first non-zero the entry stays as it is: x / 1 is x
-        v4d d = {q >= top[0] ? pivot[q] : 1.0, q >= top[1] ? pivot[q] : 1.0, q >= top[2] ? pivot[q] : 1.0,
-                 q >= top[3] ? pivot[q] : 1.0};
-        v4d v = load(cq) / d;
-        store(cq, v);
-        for (int s = 0; s < 4; ++s) u[4 * q + s] = q >= top[s] ? v[s] : 0.0;
-        v4d uq = load(u + 4 * q);
+        V d;
+        for (int s = 0; s < W; ++s) d[s] = q >= top[s] ? pivot[q] : 1.0;
+        V v;
+        __builtin_memcpy(&v, cq, sizeof v);
+        v = v / d;
+        __builtin_memcpy(cq, &v, sizeof v);
+        V uq;
+        for (int s = 0; s < W; ++s) uq[s] = q >= top[s] ? v[s] : 0.0;
+        for (int s = 0; s < 4; ++s) u[4 * q + s] = uq[s];
+        for (int s = 4; s < W; ++s) u2[4 * q + s - 4] = uq[s];
         for (int p = q + 1; p < k; ++p) {
             if (q < from[p]) continue;
             double mp = m[p * ld + q];
             if (mp == 0.0) continue;
             double* cp = c + p * ld;
-            store(cp, load(cp) - mp * uq);
+            V x;
+            __builtin_memcpy(&x, cp, sizeof x);
+            x = x - mp * uq;
+            __builtin_memcpy(cp, &x, sizeof x);
         }
     }
+}
+
+}  // namespace
+
+WIDE void group_solve(double* c, long ld, const double* m, const int* from, const double* pivot, const int* top,
+                      int k, double* u, double* u2)
+{
+    if (u2)
+        solve_lanes<v8d, 8>(c, ld, m, from, pivot, top, k, u, u2);
+    else
+        solve_lanes<v4d, 4>(c, ld, m, from, pivot, top, k, u, nullptr);
 }

@@ -27,7 +27,8 @@ void block_update(double* c, long ld, const double* l, const double* u, const do
 // c = c - m[q] * u[4q + s] for q = from[p] .. p-1 where m[q] is not 0, then
 // c = c / pivot[p]; the scaled row is also written to u[4p ..]. Lane s takes
 // part from row top[s] on; above it the entry is left as it is and u holds 0.
+// With u2 not null, the next 4 columns go alongside (top[4 .. 7], into u2).
 // Multipliers must be finite (the entries above a column's first non-zero
 // receive exact zeros).
 void group_solve(double* c, long ld, const double* m, const int* from, const double* pivot, const int* top,
-                 int k, double* u);
+                 int k, double* u, double* u2);
