@@ -87,7 +87,7 @@ def main():
                 ratios = [a / b for a, b in zip(ours, theirs)]
                 line += "; CalculiX on one thread: median %.3f s (fastest %.3f); median ratio %.2f" % (
                     statistics.median(theirs), min(theirs), statistics.median(ratios))
-            print(line + " over %d paired runs" % runs)
+            print(line + (" over %d paired runs" if ccx else " over %d runs") % runs)
         finally:
             shutil.rmtree(work)
 
