@@ -5,14 +5,16 @@
 // different entries are visited changes, so the bytes are those of the plain
 // loops whatever the number of threads.
 //
-// A block of pivots is eliminated in three steps. Its own rows are eliminated and
-// scaled one after the other, as the plain loops do. The rows below receive the
-// block's updates in the block's columns (the multipliers of the block). The rest
-// of the matrix then receives all updates of the block at once, four rows by four
-// columns at a time, on the threads. This last step also applies updates whose
-// multiplier or pivot-row entry is an exact zero, which the plain loops skip; with
-// finite factors they change nothing (x - m * 0 is x, and no entry being reduced
-// is ever -0), so a block with a factor that is not finite takes the plain loops.
+// A block of pivots is eliminated in four steps. Its own rows are reduced and
+// scaled in the block's columns, one after the other; right of the block the same
+// rows are reduced four or eight columns at a time, on the threads, and packed.
+// The rows below receive the block's updates in the block's columns (their
+// multipliers of the block). The rest of the matrix then receives all updates of
+// the block at once, four rows by four or eight columns at a time, on the threads.
+// These steps also apply updates whose multiplier or pivot-row entry is an exact
+// zero, which the plain loops skip; with finite factors they change nothing
+// (x - m * 0 is x, and no entry being reduced is ever -0), so a block with a
+// factor that is not finite takes the plain loops.
 //
 // Work is limited to the envelope: a row's entries left of its first non-zero
 // and a column's entries above its first non-zero stay zero through the
@@ -49,7 +51,8 @@ int default_threads()
         long t = std::strtol(env, &end, 10);
         if (end != env && *end == '\0' && t >= 1 && t <= max_threads) return static_cast<int>(t);
     }
-    // beyond four, the threads mostly wait for the block's own rows
+    // more than four gained nothing on an eight-core machine: the block's own rows
+    // and the substitutions are not shared, and the rest waits on memory
     int hw = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(hw, 1, 4);
 }
@@ -190,7 +193,7 @@ public:
             for (int g : rows_.active) finite = finite && rows_.finite[g];
             for (int g : cols_.active) finite = finite && cols_.finite[g];
             if (finite)
-                update_in_blocks(k0, k1);
+                update_in_blocks();
             else
                 update_row_by_row(k0, k1);
         }
@@ -381,10 +384,8 @@ private:
         }
     }
 
-    void update_in_blocks(int k0, int k1)
+    void update_in_blocks()
     {
-        (void)k0;
-        (void)k1;
         // two groups of columns side by side fill the cache lines of the rows
         std::vector<int>& cols = cols_.active;
         pairs_.clear();
