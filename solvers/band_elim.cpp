@@ -158,9 +158,11 @@ public:
         saved_.resize(static_cast<size_t>(pivot_block) * pivot_block);
     }
 
-    // Returns -1, or the first weak pivot as the plain loops would meet it.
-    int factor()
+    // Eliminates the matrix and reduces the loads f alongside. Returns -1, or the
+    // first weak pivot as the plain loops would meet it.
+    int factor(double* f)
     {
+        f_ = f;
         for (int k0 = 0; k0 < n_; k0 += pivot_block) {
             int k1 = std::min(n_, k0 + pivot_block);
             cols_.active.clear();
@@ -180,6 +182,7 @@ public:
                 if (weak >= 0) return weak;
                 for (int g : cols_.active) pack_columns(g, k0, k1);
             }
+            reduce_loads(k0, k1);
             if (k1 == n_) break;
             below_.clear();
             for (int i = k1; i < n_; ++i)
@@ -200,17 +203,9 @@ public:
         return -1;
     }
 
-    void substitute(double* f, double* x)
+    // The solution from the reduced loads and the scaled pivot rows.
+    void substitute(const double* f, double* x)
     {
-        for (int i = 0; i < n_; ++i) {
-            const double* r = a_[i];
-            for (int q = env_.first[i]; q < i; ++q) {
-                double m = r[q];
-                if (m == 0.0) continue;
-                f[i] = f[i] - m * f[q];
-            }
-            if (i < n_ - 1) f[i] = f[i] / r[i];
-        }
         x[n_ - 1] = f[n_ - 1] / a_[n_ - 1][n_ - 1];
         // while every x so far is finite, a zero entry adds an exact zero to a
         // sum that is never -0, so it can be passed over
@@ -357,17 +352,35 @@ private:
         rows_.summarize(g, k1 - k0);
     }
 
+    // The block's own loads receive the block's updates and are scaled, as the
+    // plain loops do at each pivot.
+    void reduce_loads(int k0, int k1)
+    {
+        for (int p = k0; p < k1; ++p) {
+            const double* r = a_[p];
+            for (int q = std::max(k0, env_.first[p]); q < p; ++q) {
+                double m = r[q];
+                if (m == 0.0) continue;
+                f_[p] = f_[p] - m * f_[q];
+            }
+            if (p < n_ - 1) f_[p] = f_[p] / r[p];
+        }
+    }
+
     // Row i below the block receives the block's updates in the block's columns,
-    // which makes its multipliers of the block final.
+    // which makes its multipliers of the block final, and so does its load.
     void multipliers(int i, int k0, int k1)
     {
         double* r = a_[i];
+        double load = f_[i];  // written once: neighbouring rows are on other threads
         for (int q = std::max(k0, env_.first[i]); q < k1; ++q) {
             double m = r[q];
             if (m == 0.0) continue;
+            load = load - m * f_[q];
             int hi = std::min(last_[q], k1 - 1);
             if (hi > q) row_update(r + q + 1, a_[q] + q + 1, m, hi - q);
         }
+        f_[i] = load;
     }
 
     // The plain loops' updates of the block on everything right of and below it.
@@ -419,6 +432,7 @@ private:
     }
 
     Stiffness& a_;
+    double* f_ = nullptr;         // the loads, reduced block by block
     const int n_;
     int groups_ = 0;
     Team& team_;
@@ -446,7 +460,7 @@ int gauss_symb(Stiffness& a, double* f, double* x, int n)
     int b = band_check(a, n);
     Team team(threads_for(n));
     Eliminator e(a, n, b, team);
-    int weak = e.factor();
+    int weak = e.factor(f);
     if (weak >= 0) return weak;
     e.substitute(f, x);
     return -1;
