@@ -9,7 +9,7 @@
 // scaled in the block's columns, one after the other; right of the block the same
 // rows are reduced four or eight columns at a time, on the threads, and packed.
 // The rows below receive the block's updates in the block's columns (their
-// multipliers of the block). The rest of the matrix then receives all updates of
+// multipliers of the block), and their loads the block's too. The rest of the matrix then receives all updates of
 // the block at once, four rows by four or eight columns at a time, on the threads.
 // These steps also apply updates whose multiplier or pivot-row entry is an exact
 // zero, which the plain loops skip; with finite factors they change nothing
