@@ -14,11 +14,18 @@ void fix(const Structure& s, Stiffness& tkmat, double* tf);
 int band_check(const Stiffness& tkmat, int dimk);
 
 // Solves in place without pivoting within the band: tkmat and tf are consumed,
-// solve receives the solution. Rows with a zero multiplier are skipped and each
-// pivot row's update stops at its last non-zero entry; the bytes of the solution
-// are those of the plain loops. Returns -1, or the 0-based equation whose pivot
-// is 0, not finite, or below 1e-12 of its diagonal before elimination.
+// solve receives the solution. Pivots are eliminated by blocks, on several
+// threads for large models, and only within the envelope of the non-zero
+// entries; every entry still receives the updates of the plain loops in their
+// order, so the bytes of the solution are those of the plain loops. Returns -1,
+// or the 0-based equation whose pivot is 0, not finite, or below 1e-12 of its
+// diagonal before elimination.
 int gauss_symb(Stiffness& tkmat, double* tf, double* solve, int dimk);
+
+// The number of threads of gauss_symb, the caller included; 0 restores the
+// default: NALVIK_THREADS if it holds a count from 1 to 64, else the
+// processor's count up to 8, and one thread below 256 equations.
+void set_band_threads(int threads);
 
 // fix, then gauss_symb into s.solve. A weak pivot is refused with status 3,
 // naming its node and direction, before any result file is touched.

@@ -12,6 +12,7 @@
 
 #include "band.h"
 #include "failure.h"
+#include "large_pages.h"
 #include "quad_analysis.h"
 #include "results.h"
 #include "subinput.h"
@@ -21,10 +22,12 @@ namespace {
 const char* const model_file = "nalvik.txt";
 
 Structure s;
-Stiffness tkmat;  // zero at start, filled once
+alignas(large_page) Stiffness tkmat;  // zero at start, filled once
 
 void run()
 {
+    prefer_large_pages(tkmat, sizeof tkmat);
+
     // 1. read and check the model, echoing every value as it is read
     Scanner sc = Scanner::open(model_file);
     read_structure(sc, s, 4, stdout);

@@ -9,6 +9,7 @@
 
 #include "band.h"
 #include "failure.h"
+#include "large_pages.h"
 #include "results.h"
 #include "subinput.h"
 #include "tri_analysis.h"
@@ -18,10 +19,12 @@ namespace {
 const char* const model_file = "nalvik.txt";
 
 Structure s;
-Stiffness tkmat;  // zero at start, filled once
+alignas(large_page) Stiffness tkmat;  // zero at start, filled once
 
 void run()
 {
+    prefer_large_pages(tkmat, sizeof tkmat);
+
     // 1. read and check the model
     Scanner sc = Scanner::open(model_file);
     read_structure(sc, s, 3, stdout);

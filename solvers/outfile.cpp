@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 #include "failure.h"
@@ -77,7 +78,16 @@ int close_checked(FILE* fp)
 
 void put_row(FILE* fp, int number, const double* values, int n)
 {
-    std::fprintf(fp, "%d ", number);
-    for (int i = 0; i < n; ++i) std::fprintf(fp, "%e ", values[i]);
-    std::fprintf(fp, "\n");
+    // to_chars in scientific form with six digits gives printf's "%e" text, without
+    // its format parser, which took most of the time of writing the result files
+    char text[40];
+    char* end = std::to_chars(text, text + sizeof text, number).ptr;
+    *end++ = ' ';
+    std::fwrite(text, 1, end - text, fp);
+    for (int i = 0; i < n; ++i) {
+        end = std::to_chars(text, text + sizeof text, values[i], std::chars_format::scientific, 6).ptr;
+        *end++ = ' ';
+        std::fwrite(text, 1, end - text, fp);
+    }
+    std::fputc('\n', fp);
 }

@@ -1,14 +1,23 @@
 // Band measurement and elimination: hand-solved systems, pivot refusals, and the
-// fast elimination against the plain loops on assembled meshes.
+// fast elimination against the plain loops on assembled meshes, on any number of
+// threads, down to the bytes of the programs' result files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "band.h"
+#include "band_rows.h"
 #include "model_text.h"
 #include "quad_analysis.h"
+#include "results.h"
+#include "sandbox.h"
 #include "subinput.h"
 #include "tri_analysis.h"
 
@@ -37,6 +46,82 @@ void load(const std::string& text, Structure& s, int k)
     FILE* null = std::fopen("/dev/null", "w");
     subinput(sc, s, null);
     std::fclose(null);
+}
+
+// Models whose band the block mesher's numbering makes wide, and one numbered
+// row by row, in triangles and quadrilaterals.
+struct Case {
+    const char* what;
+    std::string text;
+    int k = 3;
+};
+
+std::vector<Case> small_cases()
+{
+    std::vector<Case> cases;
+
+    // boundary first with a prescribed linear field on the whole boundary
+    Grid patch = boundary_first_grid(5, 4, 2.0, 1.0, false);
+    patch.model.materials.push_back({210e3, 0.3, 1.5});
+    for (int i = 0; i <= 5; ++i)
+        for (int j = 0; j <= 4; ++j)
+            if (i == 0 || i == 5 || j == 0 || j == 4) {
+                const auto& n = patch.model.nodes[patch.at(i, j) - 1];
+                patch.model.bounds.push_back({patch.at(i, j), 1, 1, 1e-3 * (1 + 2 * n.x - n.y), 2e-3 * n.x + 5e-4 * n.y});
+            }
+    cases.push_back({"patch, boundary first", patch.model.text()});
+
+    // a cantilever: left edge held, tip loaded, block-mesher-like numbering
+    Grid beam = boundary_first_grid(12, 3, 12.0, 3.0, false);
+    beam.model.materials.push_back({1000.0, 0.25, 1.0});
+    for (int j = 0; j <= 3; ++j) beam.model.bounds.push_back({beam.at(0, j), 1, 1, 0.0, 0.0});
+    beam.model.loads.push_back({beam.at(12, 3), 0.0, -1.0});
+    cases.push_back({"cantilever, boundary first", beam.model.text()});
+
+    // two materials, one fixed node with a non-zero prescribed value, row-by-row numbering
+    ModelText strip;
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 6; ++i) strip.nodes.push_back({0.5 * i + 0.05 * j * j, 0.5 * j});
+    strip.materials = {{1.0, 0.3, 1.0}, {7.0, 0.1, 0.2}};
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 6; ++i) {
+            int p = j * 7 + i + 1;
+            strip.elements.push_back({{p, p + 1, p + 8}, i < 3 ? 1 : 2});
+            strip.elements.push_back({{p, p + 8, p + 7}, i < 3 ? 1 : 2});
+        }
+    strip.bounds = {{1, 1, 1, 0, 0}, {8, 1, 0, 0, 0}, {15, 1, 0, 0.01, 0}, {21, 0, 1, 0, -0.02}};
+    strip.loads = {{7, 1.0, 0.5}, {14, 2.0, 0.0}};
+    cases.push_back({"two-material strip", strip.text()});
+
+    // the same patch and cantilever meshed with quadrilaterals
+    Grid quad_patch = boundary_first_grid(5, 4, 2.0, 1.0, true);
+    quad_patch.model.materials = patch.model.materials;
+    quad_patch.model.bounds = patch.model.bounds;
+    cases.push_back({"quadrilateral patch, boundary first", quad_patch.model.text(), 4});
+    Grid quad_beam = boundary_first_grid(12, 3, 12.0, 3.0, true);
+    quad_beam.model.materials = beam.model.materials;
+    quad_beam.model.bounds = beam.model.bounds;
+    quad_beam.model.loads = beam.model.loads;
+    cases.push_back({"quadrilateral cantilever, boundary first", quad_beam.model.text(), 4});
+
+    return cases;
+}
+
+// Reads, assembles and fixes a model as the solver does, into s and a.
+void assemble(const std::string& text, int k, Structure& s)
+{
+    load(text, s, k);
+    clear(s.dimk);
+    if (k == 3)
+        assemble_tri(s, a, "nalvik.txt");
+    else
+        quad::assemble_quad(s, a, "nalvik.txt");
+    fix(s, a, s.tf);
+}
+
+void copy_matrix(int n)
+{
+    for (int i = 0; i < n; ++i) std::memcpy(a2[i], a[i], sizeof(double) * n);
 }
 
 }  // namespace
@@ -158,67 +243,128 @@ TEST(GaussSymb, WeakPivotsAreReportedNotDividedBy)
 
 TEST(GaussSymb, SkippingZerosGivesTheBytesOfThePlainLoops)
 {
-    struct Case { const char* what; std::string text; int k = 3; };
-    std::vector<Case> cases;
+    static Structure s1, s2, s3;
+    for (const Case& c : small_cases())
+        for (int threads : {1, 2, 8}) {
+            set_band_threads(threads);
+            assemble(c.text, c.k, s1);
+            s2 = s1;
+            copy_matrix(s1.dimk);
+            ASSERT_EQ(gauss_symb(a, s1.tf, s1.solve, s1.dimk), -1) << c.what;
+            gauss_symb_plain(a2, s2.tf, s2.solve, s2.dimk);
+            EXPECT_EQ(std::memcmp(s1.solve, s2.solve, sizeof(double) * s1.dimk), 0) << c.what << ", " << threads;
 
-    // boundary first with a prescribed linear field on the whole boundary
-    Grid patch = boundary_first_grid(5, 4, 2.0, 1.0, false);
-    patch.model.materials.push_back({210e3, 0.3, 1.5});
-    for (int i = 0; i <= 5; ++i)
-        for (int j = 0; j <= 4; ++j)
-            if (i == 0 || i == 5 || j == 0 || j == 4) {
-                const auto& n = patch.model.nodes[patch.at(i, j) - 1];
-                patch.model.bounds.push_back({patch.at(i, j), 1, 1, 1e-3 * (1 + 2 * n.x - n.y), 2e-3 * n.x + 5e-4 * n.y});
-            }
-    cases.push_back({"patch, boundary first", patch.model.text()});
-
-    // a cantilever: left edge held, tip loaded, block-mesher-like numbering
-    Grid beam = boundary_first_grid(12, 3, 12.0, 3.0, false);
-    beam.model.materials.push_back({1000.0, 0.25, 1.0});
-    for (int j = 0; j <= 3; ++j) beam.model.bounds.push_back({beam.at(0, j), 1, 1, 0.0, 0.0});
-    beam.model.loads.push_back({beam.at(12, 3), 0.0, -1.0});
-    cases.push_back({"cantilever, boundary first", beam.model.text()});
-
-    // two materials, one fixed node with a non-zero prescribed value, row-by-row numbering
-    ModelText strip;
-    for (int j = 0; j <= 2; ++j)
-        for (int i = 0; i <= 6; ++i) strip.nodes.push_back({0.5 * i + 0.05 * j * j, 0.5 * j});
-    strip.materials = {{1.0, 0.3, 1.0}, {7.0, 0.1, 0.2}};
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 6; ++i) {
-            int p = j * 7 + i + 1;
-            strip.elements.push_back({{p, p + 1, p + 8}, i < 3 ? 1 : 2});
-            strip.elements.push_back({{p, p + 8, p + 7}, i < 3 ? 1 : 2});
+            // the row-by-row reference of the larger models, against the plain loops
+            assemble(c.text, c.k, s3);
+            ASSERT_EQ(gauss_symb_rows(a, s3.tf, s3.solve, s3.dimk), -1) << c.what;
+            EXPECT_EQ(std::memcmp(s3.solve, s2.solve, sizeof(double) * s1.dimk), 0) << c.what;
         }
-    strip.bounds = {{1, 1, 1, 0, 0}, {8, 1, 0, 0, 0}, {15, 1, 0, 0.01, 0}, {21, 0, 1, 0, -0.02}};
-    strip.loads = {{7, 1.0, 0.5}, {14, 2.0, 0.0}};
-    cases.push_back({"two-material strip", strip.text()});
+    set_band_threads(0);
+}
 
-    // the same patch and cantilever meshed with quadrilaterals
-    Grid quad_patch = boundary_first_grid(5, 4, 2.0, 1.0, true);
-    quad_patch.model.materials = patch.model.materials;
-    quad_patch.model.bounds = patch.model.bounds;
-    cases.push_back({"quadrilateral patch, boundary first", quad_patch.model.text(), 4});
-    Grid quad_beam = boundary_first_grid(12, 3, 12.0, 3.0, true);
-    quad_beam.model.materials = beam.model.materials;
-    quad_beam.model.bounds = beam.model.bounds;
-    quad_beam.model.loads = beam.model.loads;
-    cases.push_back({"quadrilateral cantilever, boundary first", quad_beam.model.text(), 4});
+TEST(GaussSymb, FactorsBeyondTheRangeOfDoublesAsTheRowLoopsMeetThem)
+{
+    // 300 equations, five blocks of pivots, couplings 40 apart: one value beyond
+    // the arithmetic in the block's own rows, in a multiplier below a block, in a
+    // pivot row right of it, or a pivot lost in a later block. A bare row keeps
+    // nothing but its diagonal, as a fixed equation: the row loops then apply an
+    // infinite multiplier of its column to nothing but the load.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Entry { const char* what; int i, j; double value; int bare = -1; bool cut = false; };
+    const Entry entries[] = {
+        {"none", 0, 0, 10.0},
+        {"infinite multiplier inside a block", 130, 129, inf},
+        {"not a number right of the diagonal inside a block", 140, 141, nan},
+        {"infinite multiplier below a block", 200, 170, -inf},
+        {"not a number in a pivot row right of a block", 150, 190, nan},
+        {"pivot row whose updates overflow", 100, 120, -1.7e308},
+        {"infinite multiplier of a bare row inside a block", 80, 70, inf, 70},
+        {"infinite multiplier of a bare row below its block", 130, 100, inf, 100},
+        {"zero stiffness in the fifth block", 270, 270, 0.0, 270, true},
+    };
+    const int n = 300;
+    for (const Entry& e : entries)
+        for (int threads : {1, 2, 8}) {
+            set_band_threads(threads);
+            clear(n);
+            for (int i = 0; i < n; ++i) {
+                a[i][i] = 10.0;
+                if (i + 1 < n) a[i][i + 1] = a[i + 1][i] = -1.0;
+                if (i + 40 < n) a[i][i + 40] = a[i + 40][i] = -0.5 - 1e-3 * i;
+            }
+            if (e.bare >= 0)
+                for (int j = 0; j < n; ++j)
+                    if (j != e.bare) a[e.bare][j] = 0.0;
+            if (e.cut)
+                for (int i = 0; i < n; ++i) a[i][e.bare] = 0.0;
+            a[e.i][e.j] = e.value;
+            copy_matrix(n);
+            std::vector<double> f(n), g(n), x(n, -1.0), y(n, -1.0);
+            for (int i = 0; i < n; ++i) f[i] = g[i] = 1.0 + (i % 7);
+            int fast = gauss_symb(a, f.data(), x.data(), n);
+            int rows = gauss_symb_rows(a2, g.data(), y.data(), n);
+            EXPECT_EQ(fast, rows) << e.what << ", " << threads;
+            if (fast < 0 && rows < 0) {
+                EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * n), 0) << e.what << ", " << threads;
+            }
+        }
+    set_band_threads(0);
+}
 
-    static Structure s1, s2;
-    for (const Case& c : cases) {
-        load(c.text, s1, c.k);
-        s2 = s1;
-        clear(s1.dimk);
-        if (c.k == 3)
-            assemble_tri(s1, a, "nalvik.txt");
-        else
-            quad::assemble_quad(s1, a, "nalvik.txt");
-        fix(s1, a, s1.tf);
-        for (int i = 0; i < s1.dimk; ++i) std::memcpy(a2[i], a[i], sizeof(double) * s1.dimk);
-        std::memcpy(s2.tf, s1.tf, sizeof s1.tf);
-        ASSERT_EQ(gauss_symb(a, s1.tf, s1.solve, s1.dimk), -1) << c.what;
-        gauss_symb_plain(a2, s2.tf, s2.solve, s2.dimk);
-        EXPECT_EQ(std::memcmp(s1.solve, s2.solve, sizeof(double) * s1.dimk), 0) << c.what;
+// The five result files of the solver for nalvik.txt in sb, its elimination
+// done by the plain loops or the row-by-row reference; the files are removed.
+std::map<std::string, std::string> reference_files(const Sandbox& sb, int k, bool plain)
+{
+    static Structure s;
+    assemble(sb.read("nalvik.txt"), k, s);
+    if (plain)
+        gauss_symb_plain(a, s.tf, s.solve, s.dimk);
+    else
+        EXPECT_EQ(gauss_symb_rows(a, s.tf, s.solve, s.dimk), -1);
+    // the result files go to the working directory, as the programs write them
+    std::string back = std::filesystem::current_path();
+    std::filesystem::current_path(sb.dir());
+    StructuralFiles out("nalvik.txt");
+    out.displacements(s.solve, s.np);
+    if (k == 3)
+        write_stress_strain(s, out, a);
+    else
+        quad::write_stress_strain(s, out, a);
+    out.commit();
+    std::filesystem::current_path(back);
+    std::map<std::string, std::string> files;
+    for (const char* name : {result_disp, result_strain_elm, result_stress_elm, result_strain, result_stress}) {
+        files[name] = sb.read(name);
+        std::filesystem::remove(sb.path(name));
+    }
+    return files;
+}
+
+TEST(GaussSymb, ResultFilesOfTheProgramsOnOneTwoAndEightThreads)
+{
+    struct Run { std::string what; std::string text; int k; std::string mesh; };
+    std::vector<Run> runs;
+    for (const Case& c : small_cases()) runs.push_back({c.what, c.text, c.k, ""});
+    runs.push_back({"bundled plate, pelmiro_const 13 0", "", 3, "0"});
+    runs.push_back({"bundled plate, pelmiro_const 13 1", "", 4, "1"});
+    for (const Run& r : runs) {
+        Sandbox sb;
+        if (r.mesh.empty()) {
+            sb.write("nalvik.txt", r.text);
+        } else {
+            sb.write("data2d.txt", read_file(std::string(SUITE_SOURCE_DIR) + "/examples/plate/data2d.txt"));
+            ASSERT_EQ(sb.run("pelmiro_const", {"13", r.mesh}).status, 0) << r.what;
+        }
+        // the plate's band is too wide for the plain loops in a test's time
+        std::map<std::string, std::string> want = reference_files(sb, r.k, r.mesh.empty());
+        for (const char* threads : {"1", "2", "8"}) {
+            setenv("NALVIK_THREADS", threads, 1);
+            RunResult got = sb.run(r.k == 3 ? "nalvik_tri" : "nalvik_quad");
+            unsetenv("NALVIK_THREADS");
+            ASSERT_EQ(got.status, 0) << r.what << got.err;
+            for (const auto& [name, bytes] : want)
+                EXPECT_TRUE(sb.read(name) == bytes) << r.what << ", " << threads << " threads: " << name;
+        }
     }
 }

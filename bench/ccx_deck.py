@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the CalculiX input deck of a nalvik.txt: the same nodes, elements,
+fixings and nodal forces, as plane-strain CPE3 or CPE4 elements whose material
+constants make them plane-stress elements: E' = E (1 + 2 nu) / (1 + nu)^2 and
+nu' = nu / (1 + nu) give the plane-stress matrix E / (1 - nu^2) [[1, nu],
+[nu, 1]], shear E / (2 (1 + nu)). The thickness is the section's. CalculiX
+takes only the last record of a node's fixing, as nalvik_tri does.
+usage: ccx_deck.py nalvik.txt 3|4 > model.inp"""
+import sys
+
+tokens = open(sys.argv[1]).read().split()
+k = int(sys.argv[2])
+pos = 0
+
+
+def take(count):
+    global pos
+    out = tokens[pos:pos + count]
+    pos += count
+    return out
+
+
+np_, nm, ne, nb, nf = (int(t) for t in take(5))
+nodes = [take(3)[1:] for _ in range(np_)]
+materials = [[float(v) for v in take(4)[1:]] for _ in range(nm)]
+elements = []
+for _ in range(ne):
+    rec = take(k + 2)
+    elements.append(([int(v) for v in rec[1:k + 1]], int(rec[k + 1])))
+bounds = {}
+for _ in range(nb):
+    n, ix, iy, u, v = take(5)
+    bounds[int(n)] = (int(ix), int(iy), float(u), float(v))
+loads = {}
+for _ in range(nf):
+    n, fx, fy = take(3)
+    loads[int(n)] = (float(fx), float(fy))  # a later record replaces an earlier one
+
+out = ["*HEADING", "nalvik.txt as plane-strain elements with plane-stress constants",
+       "*NODE, NSET=NALL"]
+out += ["%d, %s, %s, 0" % (i + 1, x, y) for i, (x, y) in enumerate(nodes)]
+kind = "CPE3" if k == 3 else "CPE4"
+for m in range(nm):
+    members = [(e + 1, el[0]) for e, el in enumerate(elements) if el[1] == m + 1]
+    if not members:
+        continue
+    out.append("*ELEMENT, TYPE=%s, ELSET=E%d" % (kind, m + 1))
+    out += ["%d, %s" % (e, ", ".join(str(n) for n in ns)) for e, ns in members]
+for m, (e, nu, t) in enumerate(materials):
+    if not any(el[1] == m + 1 for el in elements):
+        continue
+    out += ["*MATERIAL, NAME=M%d" % (m + 1), "*ELASTIC",
+            "%.17g, %.17g" % (e * (1 + 2 * nu) / (1 + nu) ** 2, nu / (1 + nu)),
+            "*SOLID SECTION, ELSET=E%d, MATERIAL=M%d" % (m + 1, m + 1), "%.17g" % t]
+out += ["*BOUNDARY"]
+for n in sorted(bounds):
+    ix, iy, u, v = bounds[n]
+    if ix != 0:
+        out.append("%d, 1, 1, %.17g" % (n, u))
+    if iy != 0:
+        out.append("%d, 2, 2, %.17g" % (n, v))
+out += ["*STEP", "*STATIC", "*CLOAD"]
+for n in sorted(loads):
+    fx, fy = loads[n]
+    if n in bounds and bounds[n][0] != 0:
+        fx = 0.0
+    if n in bounds and bounds[n][1] != 0:
+        fy = 0.0
+    out += ["%d, 1, %.17g" % (n, fx), "%d, 2, %.17g" % (n, fy)]
+out += ["*NODE PRINT, NSET=NALL", "U", "*END STEP"]
+print("\n".join(out))
