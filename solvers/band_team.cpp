@@ -2,6 +2,8 @@
 // since loops follow each other within a fraction of a millisecond, then sleep.
 #include "band_team.h"
 
+#include <system_error>
+
 namespace {
 
 inline void pause_briefly()
@@ -15,7 +17,17 @@ inline void pause_briefly()
 
 Team::Team(int threads)
 {
-    for (int t = 1; t < threads; ++t) workers_.emplace_back([this] { work(); });
+    workers_.reserve(threads > 1 ? threads - 1 : 0);
+    // a system that refuses another thread (a limit on threads or on memory for
+    // their stacks) leaves the work to those started: the bytes do not depend on
+    // their number, and a half-built team would end the program unreported
+    for (int t = 1; t < threads; ++t) {
+        try {
+            workers_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
 }
 
 Team::~Team()

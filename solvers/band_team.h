@@ -9,7 +9,8 @@
 
 class Team {
 public:
-    // threads counts the caller, so Team(1) starts no thread at all.
+    // threads counts the caller, so Team(1) starts no thread at all; threads
+    // the system refuses are done without.
     explicit Team(int threads);
     ~Team();
     Team(const Team&) = delete;

@@ -2,6 +2,8 @@
 // fast elimination against the plain loops on assembled meshes, on any number of
 // threads, down to the bytes of the programs' result files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,8 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "band.h"
@@ -122,6 +126,18 @@ void assemble(const std::string& text, int k, Structure& s)
 void copy_matrix(int n)
 {
     for (int i = 0; i < n; ++i) std::memcpy(a2[i], a[i], sizeof(double) * n);
+}
+
+// A diagonally dominant matrix of n equations, neighbours coupled by -1 and
+// equations 40 apart by a coupling that varies along the diagonal.
+void couplings_40_apart(int n)
+{
+    clear(n);
+    for (int i = 0; i < n; ++i) {
+        a[i][i] = 10.0;
+        if (i + 1 < n) a[i][i + 1] = a[i + 1][i] = -1.0;
+        if (i + 40 < n) a[i][i + 40] = a[i + 40][i] = -0.5 - 1e-3 * i;
+    }
 }
 
 }  // namespace
@@ -287,12 +303,7 @@ TEST(GaussSymb, FactorsBeyondTheRangeOfDoublesAsTheRowLoopsMeetThem)
     for (const Entry& e : entries)
         for (int threads : {1, 2, 8}) {
             set_band_threads(threads);
-            clear(n);
-            for (int i = 0; i < n; ++i) {
-                a[i][i] = 10.0;
-                if (i + 1 < n) a[i][i + 1] = a[i + 1][i] = -1.0;
-                if (i + 40 < n) a[i][i + 40] = a[i + 40][i] = -0.5 - 1e-3 * i;
-            }
+            couplings_40_apart(n);
             if (e.bare >= 0)
                 for (int j = 0; j < n; ++j)
                     if (j != e.bare) a[e.bare][j] = 0.0;
@@ -310,6 +321,49 @@ TEST(GaussSymb, FactorsBeyondTheRangeOfDoublesAsTheRowLoopsMeetThem)
             }
         }
     set_band_threads(0);
+}
+
+// In this process, with its address space capped a few MB above what it uses
+// so that no stack of a new thread fits, the 300 equations above on eight
+// threads asked for: 0 when the bytes are those of the row loops, 1 when not,
+// 2 or 3 when the cap could not be set or did not keep a thread from starting.
+int eliminate_where_no_thread_starts()
+{
+    const int n = 300;
+    couplings_40_apart(n);
+    copy_matrix(n);
+    std::vector<double> f(n), g(n), x(n), y(n);
+    for (int i = 0; i < n; ++i) f[i] = g[i] = 1.0 + (i % 7);
+    int rows = gauss_symb_rows(a2, g.data(), y.data(), n);
+
+    long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    rlimit cap{};
+    cap.rlim_cur = cap.rlim_max = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (4 << 20);
+    if (pages == 0 || setrlimit(RLIMIT_AS, &cap) != 0) return 2;
+    try {
+        std::thread([] {}).join();
+        return 3;
+    } catch (const std::system_error&) {
+    }
+
+    set_band_threads(8);
+    int fast = gauss_symb(a, f.data(), x.data(), n);
+    return fast == rows && rows < 0 && std::memcmp(x.data(), y.data(), sizeof(double) * n) == 0 ? 0 : 1;
+}
+
+TEST(GaussSymb, ThreadsTheSystemRefusesAreDoneWithout)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory lies beyond any address-space limit";
+#else
+    // a fresh process: stacks of threads that earlier tests ended are kept for reuse
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(eliminate_where_no_thread_starts()), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 // The five result files of the solver for nalvik.txt in sb, its elimination
