@@ -24,7 +24,7 @@ int gauss_symb(Stiffness& tkmat, double* tf, double* solve, int dimk);
 
 // The number of threads of gauss_symb, the caller included; 0 restores the
 // default: NALVIK_THREADS if it holds a count from 1 to 64, else the
-// processor's count up to 8, and one thread below 256 equations.
+// processor's count up to 4, and one thread below 256 equations.
 void set_band_threads(int threads);
 
 // fix, then gauss_symb into s.solve. A weak pivot is refused with status 3,
