@@ -1,16 +1,10 @@
-// Vector loops of the band elimination, built for AVX where the processor has it
-// and for plain SSE2 otherwise; both round every lane as the scalar loop would.
+// Vector loops of the band elimination, built for AVX-512, for AVX and for plain
+// SSE2; every build rounds every lane as the scalar loop would, and the processor
+// decides which one runs.
 #include "band_kernels.h"
 
 #include <cstdint>
 #include <cstring>
-
-// (the thread sanitizer cannot run the choice of version, which comes before it starts)
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define WIDE __attribute__((target_clones("avx512f", "avx", "default")))
-#else
-#define WIDE
-#endif
 
 namespace {
 
@@ -19,27 +13,29 @@ typedef double v4d __attribute__((vector_size(32), aligned(8), may_alias));
 typedef double v8d __attribute__((vector_size(64), aligned(8), may_alias));
 typedef long long v4i __attribute__((vector_size(32), aligned(8), may_alias));
 
-}  // namespace
+// The loops are written once, here, and compiled into each build below with
+// that build's vectors.
+#define LOOP inline __attribute__((always_inline))
 
 #define load(p) (*reinterpret_cast<const v4d*>(p))
 #define load_bits(p) (*reinterpret_cast<const v4i*>(p))
 #define store(p, v) (*reinterpret_cast<v4d*>(p) = (v))
 
-WIDE void row_update(double* row, const double* pivot_row, double m, int len)
+LOOP void row_update_loop(double* row, const double* pivot_row, double m, int len)
 {
     int j = 0;
     for (; j + 4 <= len; j += 4) store(row + j, load(row + j) - m * load(pivot_row + j));
     for (; j < len; ++j) row[j] = row[j] - m * pivot_row[j];
 }
 
-WIDE void row_scale(double* row, double d, int len)
+LOOP void row_scale_loop(double* row, double d, int len)
 {
     int j = 0;
     for (; j + 4 <= len; j += 4) store(row + j, load(row + j) / d);
     for (; j < len; ++j) row[j] = row[j] / d;
 }
 
-WIDE int next_nonzero(const double* row, int from, int to)
+LOOP int next_nonzero_loop(const double* row, int from, int to)
 {
     // a zero of either sign has no bit set but the sign
     const v4i magnitude = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
@@ -53,7 +49,7 @@ WIDE int next_nonzero(const double* row, int from, int to)
     return to;
 }
 
-WIDE double sum_products(const double* r, const double* x, int from, int to)
+LOOP double sum_products_loop(const double* r, const double* x, int from, int to)
 {
     const v4i magnitude = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
     double s = 0.0;
@@ -70,7 +66,7 @@ WIDE double sum_products(const double* r, const double* x, int from, int to)
     return s;
 }
 
-WIDE void block_update(double* c, long ld, const double* l, const double* u, const double* u2, int k)
+LOOP void block_update_loop(double* c, long ld, const double* l, const double* u, const double* u2, int k)
 {
     v4d c0 = load(c), c1 = load(c + ld), c2 = load(c + 2 * ld), c3 = load(c + 3 * ld);
     if (!u2) {
@@ -104,14 +100,12 @@ WIDE void block_update(double* c, long ld, const double* l, const double* u, con
     store(c + 3 * ld, c3);
 }
 
-namespace {
-
 // group_solve over W lanes (4 or 8) of vector type V: the packed rows in
 // u[4q + s] for the first four lanes and u2[4q + s - 4] for the others. A vector
 // type loses its alignment attribute as a template argument, so the rows are
 // copied in and out rather than cast.
 template <class V, int W>
-inline void solve_lanes(double* c, long ld, const double* m, const int* from, const double* pivot, const int* top,
+LOOP void solve_lanes(double* c, long ld, const double* m, const int* from, const double* pivot, const int* top,
                         int k, double* u, double* u2)
 {
     // pivot q is finished before it updates the rows below it, so that the rows'
@@ -142,13 +136,71 @@ inline void solve_lanes(double* c, long ld, const double* m, const int* from, co
     }
 }
 
-}  // namespace
-
-WIDE void group_solve(double* c, long ld, const double* m, const int* from, const double* pivot, const int* top,
-                      int k, double* u, double* u2)
+LOOP void group_solve_loop(double* c, long ld, const double* m, const int* from, const double* pivot,
+                          const int* top, int k, double* u, double* u2)
 {
     if (u2)
         solve_lanes<v8d, 8>(c, ld, m, from, pivot, top, k, u, u2);
     else
         solve_lanes<v4d, 4>(c, ld, m, from, pivot, top, k, u, nullptr);
 }
+
+// One build: its functions hold nothing but the loops, compiled for the target.
+#define BUILD(isa, target)                                                                          \
+    namespace isa {                                                                                 \
+    target void row_update(double* row, const double* pivot_row, double m, int len)                \
+    {                                                                                               \
+        row_update_loop(row, pivot_row, m, len);                                                    \
+    }                                                                                               \
+    target void row_scale(double* row, double d, int len) { row_scale_loop(row, d, len); }          \
+    target int next_nonzero(const double* row, int from, int to)                                    \
+    {                                                                                               \
+        return next_nonzero_loop(row, from, to);                                                    \
+    }                                                                                               \
+    target double sum_products(const double* r, const double* x, int from, int to)                 \
+    {                                                                                               \
+        return sum_products_loop(r, x, from, to);                                                   \
+    }                                                                                               \
+    target void block_update(double* c, long ld, const double* l, const double* u, const double* u2, \
+                             int k)                                                                 \
+    {                                                                                               \
+        block_update_loop(c, ld, l, u, u2, k);                                                      \
+    }                                                                                               \
+    target void group_solve(double* c, long ld, const double* m, const int* from, const double* pivot, \
+                            const int* top, int k, double* u, double* u2)                          \
+    {                                                                                               \
+        group_solve_loop(c, ld, m, from, pivot, top, k, u, u2);                                     \
+    }                                                                                               \
+    constexpr BandKernels kernels{#isa,         row_update,   row_scale,  next_nonzero,               \
+                                  sum_products, block_update, group_solve};                         \
+    }
+
+// GCC builds the wide versions; another compiler gets the plain one alone
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_BUILDS 1
+BUILD(avx512f, __attribute__((target("avx512f"))))
+BUILD(avx, __attribute__((target("avx"))))
+#else
+#define WIDE_BUILDS 0
+#endif
+BUILD(plain, )
+
+}  // namespace
+
+std::vector<BandKernels> band_kernel_builds()
+{
+    std::vector<BandKernels> builds;
+#if WIDE_BUILDS
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f")) builds.push_back(avx512f::kernels);
+    if (__builtin_cpu_supports("avx")) builds.push_back(avx::kernels);
+#endif
+    builds.push_back(plain::kernels);
+    return builds;
+}
+
+namespace {
+const BandKernels widest = band_kernel_builds().front();
+}
+
+const BandKernels* band_kernels = &widest;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "band.h"
+#include "band_kernels.h"
 #include "band_rows.h"
 #include "model_text.h"
 #include "quad_analysis.h"
@@ -140,6 +141,22 @@ void couplings_40_apart(int n)
     }
 }
 
+// Calls body with each build of the vector loops the processor can run made the
+// one the elimination uses, the plain SSE2 one always among them; then the
+// widest is used again.
+template <class Body>
+void on_every_build(Body body)
+{
+    const BandKernels* widest = band_kernels;
+    const std::vector<BandKernels> builds = band_kernel_builds();
+    EXPECT_STREQ(builds.back().isa, "plain");
+    for (const BandKernels& build : builds) {
+        band_kernels = &build;
+        body(std::string(build.isa));
+    }
+    band_kernels = widest;
+}
+
 }  // namespace
 
 TEST(BandCheck, FarthestSignificantEntryOnEitherSide)
@@ -260,21 +277,24 @@ TEST(GaussSymb, WeakPivotsAreReportedNotDividedBy)
 TEST(GaussSymb, SkippingZerosGivesTheBytesOfThePlainLoops)
 {
     static Structure s1, s2, s3;
-    for (const Case& c : small_cases())
-        for (int threads : {1, 2, 8}) {
-            set_band_threads(threads);
-            assemble(c.text, c.k, s1);
-            s2 = s1;
-            copy_matrix(s1.dimk);
-            ASSERT_EQ(gauss_symb(a, s1.tf, s1.solve, s1.dimk), -1) << c.what;
-            gauss_symb_plain(a2, s2.tf, s2.solve, s2.dimk);
-            EXPECT_EQ(std::memcmp(s1.solve, s2.solve, sizeof(double) * s1.dimk), 0) << c.what << ", " << threads;
+    on_every_build([](const std::string& isa) {
+        for (const Case& c : small_cases())
+            for (int threads : {1, 2, 8}) {
+                SCOPED_TRACE(isa);
+                set_band_threads(threads);
+                assemble(c.text, c.k, s1);
+                s2 = s1;
+                copy_matrix(s1.dimk);
+                ASSERT_EQ(gauss_symb(a, s1.tf, s1.solve, s1.dimk), -1) << c.what;
+                gauss_symb_plain(a2, s2.tf, s2.solve, s2.dimk);
+                EXPECT_EQ(std::memcmp(s1.solve, s2.solve, sizeof(double) * s1.dimk), 0) << c.what << ", " << threads;
 
-            // the row-by-row reference of the larger models, against the plain loops
-            assemble(c.text, c.k, s3);
-            ASSERT_EQ(gauss_symb_rows(a, s3.tf, s3.solve, s3.dimk), -1) << c.what;
-            EXPECT_EQ(std::memcmp(s3.solve, s2.solve, sizeof(double) * s1.dimk), 0) << c.what;
-        }
+                // the row-by-row reference of the larger models, against the plain loops
+                assemble(c.text, c.k, s3);
+                ASSERT_EQ(gauss_symb_rows(a, s3.tf, s3.solve, s3.dimk), -1) << c.what;
+                EXPECT_EQ(std::memcmp(s3.solve, s2.solve, sizeof(double) * s1.dimk), 0) << c.what;
+            }
+    });
     set_band_threads(0);
 }
 
@@ -300,26 +320,29 @@ TEST(GaussSymb, FactorsBeyondTheRangeOfDoublesAsTheRowLoopsMeetThem)
         {"zero stiffness in the fifth block", 270, 270, 0.0, 270, true},
     };
     const int n = 300;
-    for (const Entry& e : entries)
-        for (int threads : {1, 2, 8}) {
-            set_band_threads(threads);
-            couplings_40_apart(n);
-            if (e.bare >= 0)
-                for (int j = 0; j < n; ++j)
-                    if (j != e.bare) a[e.bare][j] = 0.0;
-            if (e.cut)
-                for (int i = 0; i < n; ++i) a[i][e.bare] = 0.0;
-            a[e.i][e.j] = e.value;
-            copy_matrix(n);
-            std::vector<double> f(n), g(n), x(n, -1.0), y(n, -1.0);
-            for (int i = 0; i < n; ++i) f[i] = g[i] = 1.0 + (i % 7);
-            int fast = gauss_symb(a, f.data(), x.data(), n);
-            int rows = gauss_symb_rows(a2, g.data(), y.data(), n);
-            EXPECT_EQ(fast, rows) << e.what << ", " << threads;
-            if (fast < 0 && rows < 0) {
-                EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * n), 0) << e.what << ", " << threads;
+    on_every_build([&](const std::string& isa) {
+        for (const Entry& e : entries)
+            for (int threads : {1, 2, 8}) {
+                SCOPED_TRACE(isa);
+                set_band_threads(threads);
+                couplings_40_apart(n);
+                if (e.bare >= 0)
+                    for (int j = 0; j < n; ++j)
+                        if (j != e.bare) a[e.bare][j] = 0.0;
+                if (e.cut)
+                    for (int i = 0; i < n; ++i) a[i][e.bare] = 0.0;
+                a[e.i][e.j] = e.value;
+                copy_matrix(n);
+                std::vector<double> f(n), g(n), x(n, -1.0), y(n, -1.0);
+                for (int i = 0; i < n; ++i) f[i] = g[i] = 1.0 + (i % 7);
+                int fast = gauss_symb(a, f.data(), x.data(), n);
+                int rows = gauss_symb_rows(a2, g.data(), y.data(), n);
+                EXPECT_EQ(fast, rows) << e.what << ", " << threads;
+                if (fast < 0 && rows < 0) {
+                    EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * n), 0) << e.what << ", " << threads;
+                }
             }
-        }
+    });
     set_band_threads(0);
 }
 
