@@ -17,7 +17,7 @@ int convert_argument(const char* text, bool* digits);
 
 // Converts the arguments. A missing argument, a partition_number below 1 or
 // without digits, or a mesh_type other than 0 and 1 (text without digits is 0,
-// triangles) prints the usage text on
-// `out` and throws a usage Failure with the reason. A partition_number over 20
-// prints the usage text and returns usage_only.
+// triangles) prints the usage text on `out` and throws a usage Failure with
+// the reason. A partition_number over 20 prints the usage text and returns
+// usage_only.
 MeshArgs read_arguments(const MeshConfig& cfg, int argc, const char* const* argv, FILE* out);

@@ -1,10 +1,10 @@
 // korvanta's model in a real X server: a model file read through tab 4 and
 // drawn in the square, shrunken, numbered, with its fixed-node markers and
 // force arrows; and the structured road run from tab 5 with the real mesher
-// and solver, and a mesher that fails there. Pixel positions are worked out from the view box the model
-// gets: two blocks of 2 by 2 side by side, x 0 to 4 and y 0 to 2, so d = 4,
-// the box runs x -0.5 to 4.5 and y -1.5 to 3.5, 90 pixels a unit in the
-// 450-pixel square of the start window.
+// and solver, and a mesher that fails there. Pixel positions are worked out
+// from the view box the model gets: two blocks of 2 by 2 side by side, x 0 to
+// 4 and y 0 to 2, so d = 4, the box runs x -0.5 to 4.5 and y -1.5 to 3.5, 90
+// pixels a unit in the 450-pixel square of the start window.
 #include <gtest/gtest.h>
 
 #include <cstdio>
