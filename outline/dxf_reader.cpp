@@ -388,7 +388,12 @@ struct Writer {
     void bulge_arc(double x1, double y1, double x2, double y2, double b)
     {
         double dx = x2 - x1, dy = y2 - y1;
-        if (b == 0 || (dx == 0 && dy == 0)) {
+        // the arc strays from its chord by chord |b| / 2 at its middle: one that keeps within
+        // max_shift of it is the chord (writers leave bulges of a rounding's size on straight
+        // edges, and the centre of such an arc lies so far off that its angles, rounded,
+        // would no longer bring its ends back onto the neighbouring edges)
+        double chord = std::sqrt(dx * dx + dy * dy);
+        if (b == 0 || chord == 0 || std::fabs(b) * chord / 2 <= max_shift) {
             segment(x1, y1, x2, y2);
             return;
         }
@@ -396,7 +401,7 @@ struct Writer {
         // chord (1 - b^2) / (4 b); the radius is chord (1 + b^2) / (4 |b|)
         double k = (1 - b * b) / (4 * b);
         double cx = (x1 + x2) / 2 - dy * k, cy = (y1 + y2) / 2 + dx * k;
-        double r = std::sqrt(dx * dx + dy * dy) * (1 + b * b) / (4 * std::fabs(b));
+        double r = chord * (1 + b * b) / (4 * std::fabs(b));
         auto angle = [&](double x, double y) {
             double a = std::atan2(y - cy, x - cx) * deg_per_rad;
             return a < 0 ? a + 360 : a;

@@ -524,6 +524,29 @@ TEST(DxfReader, PolylineBulgesBecomeArcs)
               "arc_no=4 cen_x=0.0000 cen_y=10.0000 r=10.0000 str_k=270.0000 end_k=90.0000\n");
 }
 
+// The arc of bulge b over a chord c strays from it by c |b| / 2 at its middle; over a
+// chord of 10, up to b = 0.0002 that is within 0.001, and the arc is its chord. Bulges of
+// a rounding's size on a straight edge stay a line, not an arc whose centre lies 10^16 away.
+TEST(DxfReader, BulgesThatKeepToTheirChordAreLines)
+{
+    const std::string line = "1\t1\t0.0000\t0.0000\t10.0000\t0.0000\n";
+    const struct {
+        const char* bulge;
+        bool arc;
+    } cases[] = {
+        {"1e-16", false}, {"-1.2e-16", false}, {"1e-9", false}, {"0.0002", false}, {"-0.0002", false},
+        {"0.00021", true}, {"-0.00021", true},
+    };
+    for (const auto& c : cases) {
+        Read r = read_drawing(
+            drawing(entity("LWPOLYLINE", {{90, "2"}, {10, "0"}, {20, "0"}, {42, c.bulge}, {10, "10"}, {20, "0"}})));
+        if (c.arc)
+            EXPECT_EQ(r.out.compare(0, 4, "1\t2\t"), 0) << c.bulge << "\n" << r.out;
+        else
+            EXPECT_EQ(r.out, line) << c.bulge;
+    }
+}
+
 // Curve records keep four decimals while those put the curve's points within 0.001 of the
 // drawing's, and carry twelve where the curve is so large that four would not: an
 // ellipse of 3250 by 2750 (its ratio at four decimals misses by 0.15), a nearly flat bulge
