@@ -289,7 +289,9 @@ const char* read_lwpolyline(Reading& r)
     if (const char* no = first_of({r.optional(c_flags, flags, 0), facing(r, side),
                                    read_points(r, c_x, c_y, f.xy, &f.bulge, c_bulge)}))
         return no;
-    f.closed = (static_cast<long long>(flags) & closed_flag) != 0;
+    // the bit of the whole value, taken without a conversion that a flags value far beyond
+    // any integer would overflow
+    f.closed = std::fmod(std::fabs(std::trunc(flags)), 2 * closed_flag) >= closed_flag;
     if (side == down) {
         for (size_t i = 0; i < f.xy.size(); i += 2) f.xy[i] = 0 - f.xy[i];
         for (double& b : f.bulge) b = -b;
@@ -470,12 +472,14 @@ class LeftOut {
 public:
     void add(std::string_view kind, const char* reason, long line)
     {
+        // a name is shown to its first 40 characters, and counted by what is shown
+        kind = kind.substr(0, 40);
         for (Tally& t : tallies_)
             if (t.kind == kind && t.reason == reason) {
                 ++t.count;
                 return;
             }
-        tallies_.push_back({std::string(kind.substr(0, 40)), reason, 1, line});
+        tallies_.push_back({std::string(kind), reason, 1, line});
     }
 
     // One warning line per kind and reason, after the echo.

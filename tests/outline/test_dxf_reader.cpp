@@ -374,6 +374,37 @@ TEST(DxfReader, OnlyTheEntitiesOfTheDrawingAreReadAndTheRestIsReported)
                          ")\n");
 }
 
+// A kind of entity with a name of any length is shown by its first 40 characters and
+// counted once per kind, however often the drawing holds it.
+TEST(DxfReader, AKindWithALongNameIsOneWarningLine)
+{
+    const std::string name(60, 'Q');
+    Read r = read_drawing(drawing("  0\n" + name + "\n  8\n0\n  0\n" + name + "\n  8\n0\n" + sentinel));
+    EXPECT_EQ(r.out, sentinel_row);
+    EXPECT_EQ(r.err, "lindrove_tri01: warning: 2 " + name.substr(0, 40) +
+                         " left out: only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, SPLINE and POINT are read (the "
+                         "first at line 6)\n");
+}
+
+// Bit 1 of a polyline's flags closes it, whatever the value around it; a value far beyond
+// any integer is even.
+TEST(DxfReader, APolylineIsClosedByTheLowBitOfItsFlags)
+{
+    const std::string open = "1\t1\t0.0000\t0.0000\t1.0000\t0.0000\n2\t1\t1.0000\t0.0000\t1.0000\t1.0000\n";
+    const std::string closed = open + "3\t1\t1.0000\t1.0000\t0.0000\t0.0000\n";
+    const struct {
+        const char* flags;
+        bool closed;
+    } cases[] = {{"0", false}, {"1", true}, {"128", false}, {"129", true}, {"-1", true}, {"1e300", false},
+                 {"-1e300", false}};
+    for (const auto& c : cases) {
+        Groups g = lwpolyline_groups({{0, 0}, {1, 0}, {1, 1}}, false);
+        for (Group& x : g)
+            if (x.code == 70) x.value = c.flags;
+        EXPECT_EQ(read_drawing(drawing(entity("LWPOLYLINE", g))).out, c.closed ? closed : open) << c.flags;
+    }
+}
+
 // A layout's sheet (border, title block, its text) is drawn in paper space, group 67 = 1
 // after the entity's header; it is no part of the model, whatever its kind. A POLYLINE on
 // the sheet is reported once, its vertices with it; 67 = 0 is the model, as no group is.
