@@ -438,9 +438,7 @@ struct Writer {
             segment(v[0], v[1], v[2], v[3]);
             break;
         case k_arc:
-            std::fprintf(out, "%d\t2\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\n", ++n, v[0], v[1], v[2], v[3], v[4]);
-            std::fprintf(con, "arc_no=%d cen_x=%.4f cen_y=%.4f r=%.4f str_k=%.4f end_k=%.4f\n", arc_no++, v[0],
-                         v[1], v[2], v[3], v[4]);
+            arc(v[0], v[1], v[2], v[3], v[4], strf("%.4f", v[3]), strf("%.4f", v[4]));
             break;
         case k_circle:
             std::fprintf(out, "%d\t3\t%.4f\t%.4f\t%.4f\n", ++n, v[0], v[1], v[2]);
