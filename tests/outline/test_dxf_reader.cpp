@@ -439,15 +439,16 @@ TEST(DxfReader, PaperSpaceEntitiesAreLeftOutOneLinePerKind)
 TEST(DxfReader, AGroupCodeThatIsNoNumberRefusesTheDrawing)
 {
     std::string text = drawing(sentinel + "abc\nLINE\n");
+    // the line of the code, counted from 1
+    const long at = std::count(text.begin(), text.begin() + text.find("abc\n"), '\n') + 1;
     try {
         read_drawing(text);
         ADD_FAILURE() << "accepted";
     } catch (const Failure& f) {
         EXPECT_EQ(f.status(), Status::input);
-        EXPECT_EQ(std::string(f.what()).find("line 29: a group code must be a whole number, found 'abc'") !=
-                      std::string::npos,
-                  true)
-            << f.what();
+        EXPECT_EQ(f.file(), "model2d.dxf");
+        EXPECT_EQ(std::string(f.what()),
+                  "line " + std::to_string(at) + ": a group code must be a whole number, found 'abc'");
     }
 }
 
