@@ -289,7 +289,9 @@ const char* read_lwpolyline(Reading& r)
     if (const char* no = first_of({r.optional(c_flags, flags, 0), facing(r, side),
                                    read_points(r, c_x, c_y, f.xy, &f.bulge, c_bulge)}))
         return no;
-    f.closed = (static_cast<long long>(flags) & closed_flag) != 0;
+    // the bit of the whole value, taken without a conversion that a flags value far beyond
+    // any integer would overflow
+    f.closed = std::fmod(std::fabs(std::trunc(flags)), 2 * closed_flag) >= closed_flag;
     if (side == down) {
         for (size_t i = 0; i < f.xy.size(); i += 2) f.xy[i] = 0 - f.xy[i];
         for (double& b : f.bulge) b = -b;
@@ -388,7 +390,12 @@ struct Writer {
     void bulge_arc(double x1, double y1, double x2, double y2, double b)
     {
         double dx = x2 - x1, dy = y2 - y1;
-        if (b == 0 || (dx == 0 && dy == 0)) {
+        // the arc strays from its chord by chord |b| / 2 at its middle: one that keeps within
+        // max_shift of it is the chord (writers leave bulges of a rounding's size on straight
+        // edges, and the centre of such an arc lies so far off that its angles, rounded,
+        // would no longer bring its ends back onto the neighbouring edges)
+        double chord = std::sqrt(dx * dx + dy * dy);
+        if (b == 0 || chord == 0 || std::fabs(b) * chord / 2 <= max_shift) {
             segment(x1, y1, x2, y2);
             return;
         }
@@ -396,7 +403,7 @@ struct Writer {
         // chord (1 - b^2) / (4 b); the radius is chord (1 + b^2) / (4 |b|)
         double k = (1 - b * b) / (4 * b);
         double cx = (x1 + x2) / 2 - dy * k, cy = (y1 + y2) / 2 + dx * k;
-        double r = std::sqrt(dx * dx + dy * dy) * (1 + b * b) / (4 * std::fabs(b));
+        double r = chord * (1 + b * b) / (4 * std::fabs(b));
         auto angle = [&](double x, double y) {
             double a = std::atan2(y - cy, x - cx) * deg_per_rad;
             return a < 0 ? a + 360 : a;
@@ -431,9 +438,7 @@ struct Writer {
             segment(v[0], v[1], v[2], v[3]);
             break;
         case k_arc:
-            std::fprintf(out, "%d\t2\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\n", ++n, v[0], v[1], v[2], v[3], v[4]);
-            std::fprintf(con, "arc_no=%d cen_x=%.4f cen_y=%.4f r=%.4f str_k=%.4f end_k=%.4f\n", arc_no++, v[0],
-                         v[1], v[2], v[3], v[4]);
+            arc(v[0], v[1], v[2], v[3], v[4], strf("%.4f", v[3]), strf("%.4f", v[4]));
             break;
         case k_circle:
             std::fprintf(out, "%d\t3\t%.4f\t%.4f\t%.4f\n", ++n, v[0], v[1], v[2]);
@@ -465,12 +470,14 @@ class LeftOut {
 public:
     void add(std::string_view kind, const char* reason, long line)
     {
+        // a name is shown to its first 40 characters, and counted by what is shown
+        kind = kind.substr(0, 40);
         for (Tally& t : tallies_)
             if (t.kind == kind && t.reason == reason) {
                 ++t.count;
                 return;
             }
-        tallies_.push_back({std::string(kind.substr(0, 40)), reason, 1, line});
+        tallies_.push_back({std::string(kind), reason, 1, line});
     }
 
     // One warning line per kind and reason, after the echo.

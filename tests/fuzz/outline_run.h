@@ -1,6 +1,6 @@
 // lindrove_tri01 after the DXF scan, in memory: the entity records read back,
 // the figures traced and listed, the outer figure chosen, the boundary points
-// placed, their rings checked and written, every output to the console sink.
+// placed, their departures and rings checked and written, every output to the console sink.
 #pragma once
 #include "drawing.h"
 #include "fuzz_input.h"
@@ -29,6 +29,7 @@ inline void figures(const std::string& facter_text, const std::string& out_text)
     inzukei_outpoint(d);
     choose_rings(d);
     list_points(d);
+    check_departures(d);
     check_rings(d);
     write_input01(d, d.con);
 }

@@ -374,6 +374,37 @@ TEST(DxfReader, OnlyTheEntitiesOfTheDrawingAreReadAndTheRestIsReported)
                          ")\n");
 }
 
+// A kind of entity with a name of any length is shown by its first 40 characters and
+// counted once per kind, however often the drawing holds it.
+TEST(DxfReader, AKindWithALongNameIsOneWarningLine)
+{
+    const std::string name(60, 'Q');
+    Read r = read_drawing(drawing("  0\n" + name + "\n  8\n0\n  0\n" + name + "\n  8\n0\n" + sentinel));
+    EXPECT_EQ(r.out, sentinel_row);
+    EXPECT_EQ(r.err, "lindrove_tri01: warning: 2 " + name.substr(0, 40) +
+                         " left out: only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, SPLINE and POINT are read (the "
+                         "first at line 6)\n");
+}
+
+// Bit 1 of a polyline's flags closes it, whatever the value around it; a value far beyond
+// any integer is even.
+TEST(DxfReader, APolylineIsClosedByTheLowBitOfItsFlags)
+{
+    const std::string open = "1\t1\t0.0000\t0.0000\t1.0000\t0.0000\n2\t1\t1.0000\t0.0000\t1.0000\t1.0000\n";
+    const std::string closed = open + "3\t1\t1.0000\t1.0000\t0.0000\t0.0000\n";
+    const struct {
+        const char* flags;
+        bool closed;
+    } cases[] = {{"0", false}, {"1", true}, {"128", false}, {"129", true}, {"-1", true}, {"1e300", false},
+                 {"-1e300", false}};
+    for (const auto& c : cases) {
+        Groups g = lwpolyline_groups({{0, 0}, {1, 0}, {1, 1}}, false);
+        for (Group& x : g)
+            if (x.code == 70) x.value = c.flags;
+        EXPECT_EQ(read_drawing(drawing(entity("LWPOLYLINE", g))).out, c.closed ? closed : open) << c.flags;
+    }
+}
+
 // A layout's sheet (border, title block, its text) is drawn in paper space, group 67 = 1
 // after the entity's header; it is no part of the model, whatever its kind. A POLYLINE on
 // the sheet is reported once, its vertices with it; 67 = 0 is the model, as no group is.
@@ -408,15 +439,16 @@ TEST(DxfReader, PaperSpaceEntitiesAreLeftOutOneLinePerKind)
 TEST(DxfReader, AGroupCodeThatIsNoNumberRefusesTheDrawing)
 {
     std::string text = drawing(sentinel + "abc\nLINE\n");
+    // the line of the code, counted from 1
+    const long at = std::count(text.begin(), text.begin() + text.find("abc\n"), '\n') + 1;
     try {
         read_drawing(text);
         ADD_FAILURE() << "accepted";
     } catch (const Failure& f) {
         EXPECT_EQ(f.status(), Status::input);
-        EXPECT_EQ(std::string(f.what()).find("line 29: a group code must be a whole number, found 'abc'") !=
-                      std::string::npos,
-                  true)
-            << f.what();
+        EXPECT_EQ(f.file(), "model2d.dxf");
+        EXPECT_EQ(std::string(f.what()),
+                  "line " + std::to_string(at) + ": a group code must be a whole number, found 'abc'");
     }
 }
 
@@ -522,6 +554,29 @@ TEST(DxfReader, PolylineBulgesBecomeArcs)
               "arc_no=2 cen_x=20.0000 cen_y=20.0000 r=10.0000 str_k=180.0000 end_k=270.0000\n"
               "arc_no=3 cen_x=5.0000 cen_y=20.0000 r=5.0000 str_k=0.0000 end_k=180.0000\n"
               "arc_no=4 cen_x=0.0000 cen_y=10.0000 r=10.0000 str_k=270.0000 end_k=90.0000\n");
+}
+
+// The arc of bulge b over a chord c strays from it by c |b| / 2 at its middle; over a
+// chord of 10, up to b = 0.0002 that is within 0.001, and the arc is its chord. Bulges of
+// a rounding's size on a straight edge stay a line, not an arc whose centre lies 10^16 away.
+TEST(DxfReader, BulgesThatKeepToTheirChordAreLines)
+{
+    const std::string line = "1\t1\t0.0000\t0.0000\t10.0000\t0.0000\n";
+    const struct {
+        const char* bulge;
+        bool arc;
+    } cases[] = {
+        {"1e-16", false}, {"-1.2e-16", false}, {"1e-9", false}, {"0.0002", false}, {"-0.0002", false},
+        {"0.00021", true}, {"-0.00021", true},
+    };
+    for (const auto& c : cases) {
+        Read r = read_drawing(
+            drawing(entity("LWPOLYLINE", {{90, "2"}, {10, "0"}, {20, "0"}, {42, c.bulge}, {10, "10"}, {20, "0"}})));
+        if (c.arc)
+            EXPECT_EQ(r.out.compare(0, 4, "1\t2\t"), 0) << c.bulge << "\n" << r.out;
+        else
+            EXPECT_EQ(r.out, line) << c.bulge;
+    }
 }
 
 // Curve records keep four decimals while those put the curve's points within 0.001 of the

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -239,6 +240,20 @@ TEST(LindroveTri01, SegmentsOfNoLengthAndSegmentsDrawnTwiceAreLeftOutWithAWarnin
               // leftmost; the circle is figure 1, made while reading
               "lindrove_tri01: warning: figure 2 does not close: it is left out of INPUT01.TXT\n");
     EXPECT_EQ(extra.box.read("INPUT01.TXT"), plate.box.read("INPUT01.TXT"));
+}
+
+// A closed polyline whose bottom edge carries a bulge of a rounding's size, as writers
+// leave on straight edges: the rectangle it draws, as four lines give it.
+TEST(LindroveTri01, ARoundingsBulgeOnAStraightEdgeKeepsTheOutline)
+{
+    for (const char* bulge : {"1e-16", "-1e-15"}) {
+        Groups g = lwpolyline_groups({{10, 10}, {110, 10}, {110, 60}, {10, 60}}, true);
+        auto first = std::find_if(g.begin(), g.end(), [](const Group& x) { return x.code == 20; });
+        g.insert(first + 1, {42, bulge});
+        DrawingRun run("", drawing(entity("LWPOLYLINE", g)));
+        ASSERT_EQ(run.r.status, 0) << bulge << ": " << run.r.err;
+        EXPECT_EQ(run.box.read("INPUT01.TXT"), rectangle_input01) << bulge;
+    }
 }
 
 TEST(LindroveTri01, SplineEdgeBecomesItsChordsWithMidpoints)
