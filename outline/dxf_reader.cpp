@@ -414,19 +414,46 @@ struct Writer {
         arc(cx, cy, r, a1, a2, curve_value(a1, size), curve_value(a2, size));
     }
 
+    // The same arc as two arcs of half its angle, meeting at its middle. A closed polyline of
+    // two pieces (a circle of two half circles, a D of a line and an arc) is two elements
+    // that share both ends, which the trace cannot close; its second piece in two halves
+    // makes a figure that it can.
+    void halved_bulge_arc(double x1, double y1, double x2, double y2, double b)
+    {
+        // the middle of the arc lies off the chord's midpoint by the sagitta, chord |b| / 2,
+        // to the right of the chord for a counter-clockwise arc; each half has the bulge
+        // tan(theta / 8) of half the angle theta = 4 atan(b)
+        double mx = (x1 + x2) / 2 + (y2 - y1) * b / 2, my = (y1 + y2) / 2 - (x2 - x1) * b / 2;
+        double h = std::tan(std::atan(b) / 2);
+        bulge_arc(x1, y1, mx, my, h);
+        bulge_arc(mx, my, x2, y2, h);
+    }
+
+    void put_bulge(double x1, double y1, double x2, double y2, double b, bool halve)
+    {
+        if (halve)
+            halved_bulge_arc(x1, y1, x2, y2, b);
+        else
+            bulge_arc(x1, y1, x2, y2, b);
+    }
+
     void put(const Found& f)
     {
         const double* v = f.v;
         const std::vector<double>& p = f.xy;
         size_t np = p.size() / 2;
         switch (f.kind) {
-        case k_lwpolyline:
-            for (size_t i = 1; i < np; ++i)
-                bulge_arc(p[2 * i - 2], p[2 * i - 1], p[2 * i], p[2 * i + 1], f.bulge[i - 1]);
+        case k_lwpolyline: {
             // a closed polyline joins its last vertex to its first, unless they already coincide
-            if (f.closed && np >= 2 && (p[2 * np - 2] != p[0] || p[2 * np - 1] != p[1]))
-                bulge_arc(p[2 * np - 2], p[2 * np - 1], p[0], p[1], f.bulge[np - 1]);
+            bool back_at_start = np >= 2 && p[2 * np - 2] == p[0] && p[2 * np - 1] == p[1];
+            bool joins = f.closed && np >= 2 && !back_at_start;
+            // two pieces that go out and come back share both ends: the second is halved
+            size_t halved = (joins && np == 2) || (back_at_start && np == 3) ? 2 : 0;
+            for (size_t i = 1; i < np; ++i)
+                put_bulge(p[2 * i - 2], p[2 * i - 1], p[2 * i], p[2 * i + 1], f.bulge[i - 1], i == halved);
+            if (joins) put_bulge(p[2 * np - 2], p[2 * np - 1], p[0], p[1], f.bulge[np - 1], np == halved);
             break;
+        }
         case k_spline:
             std::fputs(f.pairs.c_str(), con);
             std::fprintf(out, "%d\t6\t%d\t%.4f\t%.4f", ++n, static_cast<int>(np), p[0], p[1]);

@@ -135,8 +135,8 @@ bool choose_branch(Drawing& d)
                   "coordinates; draw the part nearer the origin)",
                   d.f_non, jx, jy, hx, hy));
     // the turning rule never goes back to the point it came from, so two elements that
-    // share both ends (a circle drawn as a polyline of two bulges, a line and the arc
-    // over it) stay open: the user is told why
+    // share both ends (two arcs of one circle, a line and the arc over it) stay open: the
+    // user is told why
     if (d.k == 1 && pair)
         warn(d, strf("figure %d is two elements that share both ends, which the trace does not close: draw it as "
                      "a circle or one of them in two pieces",

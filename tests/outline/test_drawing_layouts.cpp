@@ -107,15 +107,9 @@ const std::vector<Layout> layouts{
       {-35, -35 * std::sqrt(3.0), 8, 8}, {35, -35 * std::sqrt(3.0), 8, 8}},
      {{100, 100, 360}, {40, 40, 360}, {8, 8, 6 * 360}},
      {}},
-    // the second hole, two half circles of a polyline's bulges, is no closed figure of the
-    // trace: meshed solid, and both warnings say so
-    {"hole_of_two_bulges_r2013.dxf",
-     plate_area + 64 * M_PI,
-     {{25, 30, 8, 8}},
-     {{10, 10, 90}, {8, 8, 360}},
-     {"figure 3 is two elements that share both ends, which the trace does not close: draw it as a circle or one of "
-      "them in two pieces\n",
-      "figure 3 does not close: it is left out of INPUT01.TXT\n"}},
+    // the second hole is a closed polyline of two half circles (two bulges of 1): two pieces
+    // that share both ends, which the reader hands on as three so that the trace closes it
+    plate("hole_of_two_bulges_r2013.dxf"),
 };
 
 Point centroid(const std::vector<Point>& ring)

@@ -556,6 +556,41 @@ TEST(DxfReader, PolylineBulgesBecomeArcs)
               "arc_no=4 cen_x=0.0000 cen_y=10.0000 r=10.0000 str_k=270.0000 end_k=90.0000\n");
 }
 
+// A closed polyline of two pieces is two elements sharing both ends, which the trace
+// cannot close: its second piece comes in two halves meeting at its middle. A circle of
+// radius 8 about (60, 30) as two half circles (bulge 1 each): the lower half from 180 to
+// 0 degrees, the upper as quarters 0 to 90 and 90 to 180 about the same centre. A D of a
+// line and a half circle: the line, and the half circle in quarters. The same vertices
+// given again at the end, not closed by the flag, are the same two pieces.
+TEST(DxfReader, AClosedPolylineOfTwoPiecesHasItsSecondHalved)
+{
+    const char* const circle = "1\t2\t60.0000\t30.0000\t8.0000\t180.0000\t0.0000\n"
+                               "2\t2\t60.0000\t30.0000\t8.0000\t0.0000\t90.0000\n"
+                               "3\t2\t60.0000\t30.0000\t8.0000\t90.0000\t180.0000\n";
+    const struct {
+        const char* what;
+        Groups groups;
+        const char* out;
+    } cases[] = {
+        {"two half circles",
+         {{90, "2"}, {70, "1"}, {10, "52"}, {20, "30"}, {42, "1"}, {10, "68"}, {20, "30"}, {42, "1"}},
+         circle},
+        {"the first vertex again at the end",
+         {{90, "3"}, {70, "0"}, {10, "52"}, {20, "30"}, {42, "1"}, {10, "68"}, {20, "30"}, {42, "1"},
+          {10, "52"}, {20, "30"}},
+         circle},
+        {"a line and a half circle",
+         {{90, "2"}, {70, "1"}, {10, "52"}, {20, "30"}, {10, "68"}, {20, "30"}, {42, "1"}},
+         "1\t1\t52.0000\t30.0000\t68.0000\t30.0000\n"
+         "2\t2\t60.0000\t30.0000\t8.0000\t0.0000\t90.0000\n"
+         "3\t2\t60.0000\t30.0000\t8.0000\t90.0000\t180.0000\n"},
+    };
+    for (const auto& c : cases) {
+        Read r = read_drawing(drawing(entity("LWPOLYLINE", c.groups)));
+        EXPECT_EQ(r.out, c.out) << c.what;
+    }
+}
+
 // The arc of bulge b over a chord c strays from it by c |b| / 2 at its middle; over a
 // chord of 10, up to b = 0.0002 that is within 0.001, and the arc is its chord. Bulges of
 // a rounding's size on a straight edge stay a line, not an arc whose centre lies 10^16 away.
