@@ -11,23 +11,22 @@ namespace lindrove {
 void incr(Mesh& m, int node, int tri)
 {
     if (is_super(node)) return;
-    std::vector<int>& list = m.NTLIST[node];
-    // slots past the count are left over from triangles the node lost
-    if (static_cast<int>(list.size()) > m.NTCOUNT[node])
-        list[m.NTCOUNT[node]] = tri;
-    else
-        list.push_back(tri);
+    m.NTLIST[node].push_back(tri);
     ++m.NTCOUNT[node];
+}
+
+void clear_list(Mesh& m, int node)
+{
+    m.NTCOUNT[node] = 0;
+    m.NTLIST[node].clear();
 }
 
 void decr(Mesh& m, int node, int tri)
 {
     if (is_super(node)) return;
-    int k = neibor(m, node, tri);
-    int* list = m.NTLIST[node].data();
-    for (int j = k + 1; j < m.NTCOUNT[node]; ++j) list[j - 1] = list[j];
-    list[--m.NTCOUNT[node]] = 0;
-    if (m.NTCOUNT[node] == 0) stop(Pair::decr, strf("node %d would lie in no triangle", node));
+    std::vector<int>& list = m.NTLIST[node];
+    list.erase(list.begin() + neibor(m, node, tri));
+    if (--m.NTCOUNT[node] == 0) stop(Pair::decr, strf("node %d would lie in no triangle", node));
 }
 
 int neibor(const Mesh& m, int node, int tri)
@@ -152,7 +151,7 @@ void delaun(Mesh& m, int r, int i1, int i2, int capacity)
         incr(m, Q, m1);
         relist(m, R, t, m1);
         incr(m, R, m2);
-        m.NTCOUNT[i] = 0;
+        clear_list(m, i);
         incr(m, i, t);
         incr(m, i, m1);
         incr(m, i, m2);

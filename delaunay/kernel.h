@@ -8,6 +8,7 @@ namespace lindrove {
 
 // Node triangle lists. Nodes above MXN (the super vertices) have none and are ignored.
 void incr(Mesh& m, int node, int tri);              // append
+void clear_list(Mesh& m, int node);                 // empty, for a node whose fan is made anew
 void decr(Mesh& m, int node, int tri);              // remove; an emptied list: DECR
 int neibor(const Mesh& m, int node, int tri);       // position of tri in the list; none: NEIBOR
 void relist(Mesh& m, int node, int from, int to);   // the entry `from` becomes `to`

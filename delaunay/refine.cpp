@@ -124,7 +124,7 @@ void remesh(Mesh& m, int t, int e, int l, int f, int p)
     incr(m, c, m1);
     relist(m, A, t, m1);
     incr(m, d, m2);
-    m.NTCOUNT[p] = 0;
+    clear_list(m, p);
     for (int k = 0; k < 4; ++k) incr(m, p, tris[k]);
     if (a2) m.NEIB[a2][edge(m, a2, t)] = m1;
     if (b2) m.NEIB[b2][edge(m, b2, l)] = m2;

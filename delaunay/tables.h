@@ -45,7 +45,7 @@ struct Mesh {
     int NEIB[MXE + 1][3] = {};
     int REGION[MXE + 1] = {};  // 0 outside every exterior boundary or in a hole; i inside exterior i
     // The triangles around each node, in the order they were added (later choices
-    // follow that order), NTCOUNT[n] of them. A list holds as many as the node gets:
+    // follow that order), NTCOUNT[n] of them, the list's size. A list holds as many as the node gets:
     // while the boundary is inserted, points on one circle fan out from the first
     // point inside it into far more triangles than a finished mesh gives any node.
     int NTCOUNT[MXN + 1] = {};

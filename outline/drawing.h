@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <string>
 
+// The drawing every refusal names.
+constexpr const char* drawing_file = "model2d.dxf";
+
 // Table capacities. Index 0 of every entity, figure, element and point table is never
 // used, so each table has one row more than it holds.
 constexpr int max_entities = 2999;    // lines, arcs, circles, ellipses and spline segments
@@ -121,3 +124,9 @@ inline void warn(FILE* con, FILE* err, const std::string& what)
     std::fprintf(err, "lindrove_tri01: warning: %s\n", what.c_str());
 }
 inline void warn(Drawing& d, const std::string& what) { warn(d.con, d.err, what); }
+
+// "1 segment", "2 segments": a count for a warning or a refusal.
+inline std::string counted(int n, const std::string& what)
+{
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}

@@ -24,7 +24,7 @@ void run()
 {
     try {
         // 1. the drawing; the four files are written beside their places until all are done
-        Scanner dxf = Scanner::open("model2d.dxf");
+        Scanner dxf = Scanner::open(drawing_file);
         OutlineFiles files;
 
         // 2. the drawing's entities into out.txt and facter.txt

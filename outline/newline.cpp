@@ -35,7 +35,7 @@ struct ElementCurve {
 void open_piece(Drawing& d, double x, double y)
 {
     if (d.kp == max_pieces)
-        fail(Status::input, "model2d.dxf",
+        fail(Status::input, drawing_file,
              strf("figure %d cuts into more than %d quadrant pieces", d.f_non, max_pieces));
     int k = ++d.kp;
     d.newout_x[k][0] = d.f_newout_x[d.f_non][k][0] = x;

@@ -5,8 +5,6 @@
 
 namespace {
 
-const char* const drawing_file = "model2d.dxf";
-
 int point_count(const Drawing& d, int f) { return d.f_k[f] - 1; }
 
 }  // namespace

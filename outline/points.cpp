@@ -15,7 +15,7 @@ namespace {
 void store(Drawing& d, int f, double x, double y)
 {
     if (d.k > max_points)
-        fail(Status::input, "model2d.dxf", strf("figure %d needs more than %d boundary points", f, max_points));
+        fail(Status::input, drawing_file, strf("figure %d needs more than %d boundary points", f, max_points));
     d.f_out_x[f][d.k] = x;
     d.f_out_y[f][d.k] = y;
 }
@@ -294,7 +294,7 @@ void check_departures(const Drawing& d)
 {
     for (int f = 1; f <= d.f_non; ++f) {
         if (!d.f_kept[f]) continue;
-        if (d.f_worst[f].share > 1) fail(Status::model, "model2d.dxf", departure(f, d.f_worst[f], "too far"));
+        if (d.f_worst[f].share > 1) fail(Status::model, drawing_file, departure(f, d.f_worst[f], "too far"));
     }
     // within what may pass, still more than the tolerance at which ends meet
     for (int f = 1; f <= d.f_non; ++f)

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const drawing_file = "model2d.dxf";
-
 // Angles of a drawing lie within a turn or two of 0; far beyond, a walk of small steps
 // would take for ever to cover them.
 constexpr double max_angle = 720;

@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const drawing_file = "model2d.dxf";
-
 struct Ring {
     int f;                // figure number
     std::vector<Pt> pts;  // its boundary points, as written

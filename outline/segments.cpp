@@ -28,8 +28,6 @@ bool drawn_twice(const Drawing& d, int i, int j)
            d.el_b1_2[i] == d.el_b1_2[j];
 }
 
-std::string segments(int n) { return strf("%d segment%s", n, n == 1 ? "" : "s"); }
-
 }  // namespace
 
 void leave_out_idle_segments(Drawing& d)
@@ -50,6 +48,6 @@ void leave_out_idle_segments(Drawing& d)
             }
         }
     }
-    if (no_length) warn(d, segments(no_length) + " of no length left out");
-    if (twice) warn(d, segments(twice) + " drawn twice left out");
+    if (no_length) warn(d, counted(no_length, "segment") + " of no length left out");
+    if (twice) warn(d, counted(twice, "segment") + " drawn twice left out");
 }

@@ -108,7 +108,7 @@ bool choose_branch(Drawing& d)
             bool zero = fx == jx && fy == jy;  // a branch of no length has no direction
             if (!back && !zero) {
                 if (d.k > max_candidates)
-                    fail(Status::input, "model2d.dxf",
+                    fail(Status::input, drawing_file,
                          strf("more than %d entity ends meet at (%f, %f)", max_candidates, jx, jy));
                 int c = d.k++;
                 d.v_x[c] = fx;
@@ -129,7 +129,7 @@ bool choose_branch(Drawing& d)
     // the band is 1/1000 of the coordinate's own size: far from the origin it holds ends
     // that lie well apart, and the outline would stop open where the drawing goes on
     if (d.k == 1 && held)
-        fail(Status::model, "model2d.dxf",
+        fail(Status::model, drawing_file,
              strf("figure %d lies too far from the origin for its size: its outline stops at (%f, %f), the end "
                   "(%f, %f) being taken for the point it came from (points are matched within 1/1000 of their "
                   "coordinates; draw the part nearer the origin)",
@@ -202,7 +202,7 @@ void add_element(Drawing& d, double start_x, double start_y)
 {
     int f = d.f_non, m = d.m, q = d.q, e = d.v_i[q];
     if (m > max_elements)
-        fail(Status::input, "model2d.dxf", strf("figure %d has more than %d outline elements", f, max_elements));
+        fail(Status::input, drawing_file, strf("figure %d has more than %d outline elements", f, max_elements));
     d.outline_x[m][1] = d.f_outline_x[f][m][1] = d.v_x[q];
     d.outline_y[m][1] = d.f_outline_y[f][m][1] = d.v_y[q];
     d.outfig[m] = d.f_outfig[f][m] = d.v_fig[q];

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::string counted(int n, const char* what) { return strf("%d %s%s", n, what, n == 1 ? "" : "s"); }
-
 bool entity_left(const Drawing& d)
 {
     for (int i = 1; i < d.fac; ++i)
@@ -45,7 +43,7 @@ void trace_figures(Drawing& d)
     }
     int found = d.closed_found + d.open_found;
     if (found > max_figures)
-        fail(Status::input, "model2d.dxf",
+        fail(Status::input, drawing_file,
              strf("the drawing has %s and %s: at most one outer figure and %d holes can be meshed",
                   counted(d.closed_found, "closed figure").c_str(), counted(d.open_found, "open figure").c_str(),
                   max_figures - 1));

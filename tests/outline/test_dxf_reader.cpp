@@ -32,6 +32,20 @@ Read read_drawing(const std::string& text)
     return r;
 }
 
+// The message of a drawing the reader must refuse as bad input; "" when it was accepted.
+std::string refusal(const std::string& text)
+{
+    try {
+        read_drawing(text);
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.status(), Status::input);
+        EXPECT_EQ(f.file(), "model2d.dxf");
+        return f.what();
+    }
+    ADD_FAILURE() << "accepted";
+    return "";
+}
+
 const std::string sentinel = dxf_line(7, 8, 9, 10);
 const char* const sentinel_row = "1\t1\t7.0000\t8.0000\t9.0000\t10.0000\n";
 const char* const sentinel_echo = "line_no=1 sta_x=7.0000 sta_y=8.0000 end_x=9.0000 end_y=10.0000\n";
@@ -327,14 +341,8 @@ TEST(DxfReader, CountsBeyondTheTablesAreRefused)
         drawing(entity("SPLINE", control_spline_groups(many))),
     };
     for (const auto& text : texts) {
-        try {
-            read_drawing(text);
-            ADD_FAILURE() << "accepted";
-        } catch (const Failure& f) {
-            EXPECT_EQ(f.status(), Status::input);
-            EXPECT_EQ(f.file(), "model2d.dxf");
-            EXPECT_NE(std::string(f.what()).find("line 6: "), std::string::npos) << f.what();
-        }
+        const std::string why = refusal(text);
+        EXPECT_NE(why.find("line 6: "), std::string::npos) << why;
     }
 }
 
@@ -441,15 +449,7 @@ TEST(DxfReader, AGroupCodeThatIsNoNumberRefusesTheDrawing)
     std::string text = drawing(sentinel + "abc\nLINE\n");
     // the line of the code, counted from 1
     const long at = std::count(text.begin(), text.begin() + text.find("abc\n"), '\n') + 1;
-    try {
-        read_drawing(text);
-        ADD_FAILURE() << "accepted";
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.status(), Status::input);
-        EXPECT_EQ(f.file(), "model2d.dxf");
-        EXPECT_EQ(std::string(f.what()),
-                  "line " + std::to_string(at) + ": a group code must be a whole number, found 'abc'");
-    }
+    EXPECT_EQ(refusal(text), "line " + std::to_string(at) + ": a group code must be a whole number, found 'abc'");
 }
 
 // An entity drawn with the normal (0, 0, -1) is seen from below: the arbitrary-axis rule
