@@ -18,7 +18,7 @@
 
 #include "band.h"
 #include "band_kernels.h"
-#include "band_rows.h"
+#include "band_reference.h"
 #include "model_text.h"
 #include "quad_analysis.h"
 #include "results.h"
