@@ -1,7 +1,5 @@
-// Row replacement, band measurement and band elimination of the structural solvers.
+// Row replacement, band measurement and the checked solve of the structural solvers.
 #include "band.h"
-
-#include <algorithm>
 
 #include "failure.h"
 
@@ -60,26 +58,4 @@ void fix_and_solve(Structure& s, Stiffness& tkmat, const char* file)
              strf("node %d %s has no stiffness: it is in no element, or the structure is not held "
                   "against rigid motion",
                   weak / 2 + 1, weak % 2 ? "y" : "x"));
-}
-
-void gauss_symb_plain(Stiffness& a, double* f, double* x, int n)
-{
-    if (n <= 0) return;
-    int b = band_check(a, n);
-    for (int p = 0; p < n - 1; ++p) {
-        int end = std::min(b + p, n);
-        for (int j = p + 1; j < end; ++j) a[p][j] = a[p][j] / a[p][p];
-        f[p] = f[p] / a[p][p];
-        for (int i = p + 1; i < end; ++i) {
-            for (int j = p + 1; j < end; ++j) a[i][j] = a[i][j] - a[i][p] * a[p][j];
-            f[i] = f[i] - a[i][p] * f[p];
-        }
-    }
-    x[n - 1] = f[n - 1] / a[n - 1][n - 1];
-    for (int i = n - 2; i >= 0; --i) {
-        int end = std::min(b + i, n);
-        double s = 0.0;
-        for (int j = i + 1; j < end; ++j) s = s + a[i][j] * x[j];
-        x[i] = f[i] - s;
-    }
 }

@@ -30,6 +30,3 @@ void set_band_threads(int threads);
 // fix, then gauss_symb into s.solve. A weak pivot is refused with status 3,
 // naming its node and direction, before any result file is touched.
 void fix_and_solve(Structure& s, Stiffness& tkmat, const char* file);
-
-// The plain band loops, kept as the reference the fast elimination must match.
-void gauss_symb_plain(Stiffness& tkmat, double* tf, double* solve, int dimk);

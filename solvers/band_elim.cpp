@@ -167,7 +167,7 @@ public:
             int k1 = std::min(n_, k0 + pivot_block);
             cols_.active.clear();
             for (int g = (k1 + group - 1) / group; g < groups_; ++g)
-                if (group_top_[g] < k1) cols_.active.push_back(g);
+                if (takes_part(g, k1)) cols_.active.push_back(g);
             save_block(k0, k1);
             if (block_rows(k0, k1)) {
                 // both groups of a cache line on one thread, lest two threads write one line
@@ -230,6 +230,10 @@ private:
         return !std::isfinite(piv) || piv == 0.0 || std::fabs(piv) < 1e-12 * std::fabs(diag_[p]);
     }
 
+    // Group g of columns takes part in the block that ends before k1 when it lies
+    // right of the block and one of its columns has its first non-zero above k1.
+    bool takes_part(int g, int k1) const { return g < groups_ && g * group >= k1 && group_top_[g] < k1; }
+
     int last_nonzero(int p) const
     {
         const double* r = a_[p];
@@ -285,11 +289,7 @@ private:
             from[p] = std::max(0, env_.first[k0 + p] - k0);
             pivot[p] = a_[k0 + p][k0 + p];
         }
-        bool live[2];
-        for (int h = 0; h < 2; ++h) {
-            int g = 2 * line + h;
-            live[h] = g < groups_ && g * group >= k1 && group_top_[g] < k1;
-        }
+        const bool live[2] = {takes_part(2 * line, k1), takes_part(2 * line + 1, k1)};
         for (int s = 0; s < 2 * group; ++s) {
             int j = 2 * line * group + s;
             top[s] = j < n_ ? env_.top[j] - k0 : k;

@@ -28,8 +28,6 @@ public:
         start(items, &call<Body>, &body);
     }
 
-    int size() const { return static_cast<int>(workers_.size()) + 1; }
-
 private:
     template <class Body>
     static void call(const void* body, int i)

@@ -18,9 +18,10 @@
 
 #include "band.h"
 #include "band_kernels.h"
-#include "band_rows.h"
+#include "band_reference.h"
 #include "model_text.h"
 #include "quad_analysis.h"
+#include "result_rows.h"
 #include "results.h"
 #include "sandbox.h"
 #include "subinput.h"
@@ -410,11 +411,8 @@ std::map<std::string, std::string> reference_files(const Sandbox& sb, int k, boo
         quad::write_stress_strain(s, out, a);
     out.commit();
     std::filesystem::current_path(back);
-    std::map<std::string, std::string> files;
-    for (const char* name : {result_disp, result_strain_elm, result_stress_elm, result_strain, result_stress}) {
-        files[name] = sb.read(name);
-        std::filesystem::remove(sb.path(name));
-    }
+    std::map<std::string, std::string> files = results_of(sb);
+    for (const auto& [name, bytes] : files) std::filesystem::remove(sb.path(name));
     return files;
 }
 

@@ -1,5 +1,5 @@
-// The row-by-row band elimination, kept as a reference for the tests.
-#include "band_rows.h"
+// The plain and the row-by-row band elimination, kept as references for the tests.
+#include "band_reference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,4 +46,26 @@ int gauss_symb_rows(Stiffness& a, double* f, double* x, int n)
         x[i] = f[i] - s;
     }
     return -1;
+}
+
+void gauss_symb_plain(Stiffness& a, double* f, double* x, int n)
+{
+    if (n <= 0) return;
+    int b = band_check(a, n);
+    for (int p = 0; p < n - 1; ++p) {
+        int end = std::min(b + p, n);
+        for (int j = p + 1; j < end; ++j) a[p][j] = a[p][j] / a[p][p];
+        f[p] = f[p] / a[p][p];
+        for (int i = p + 1; i < end; ++i) {
+            for (int j = p + 1; j < end; ++j) a[i][j] = a[i][j] - a[i][p] * a[p][j];
+            f[i] = f[i] - a[i][p] * f[p];
+        }
+    }
+    x[n - 1] = f[n - 1] / a[n - 1][n - 1];
+    for (int i = n - 2; i >= 0; --i) {
+        int end = std::min(b + i, n);
+        double s = 0.0;
+        for (int j = i + 1; j < end; ++j) s = s + a[i][j] * x[j];
+        x[i] = f[i] - s;
+    }
 }
