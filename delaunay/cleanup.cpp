@@ -1,14 +1,15 @@
 // Smoothing, clean-up of the outside triangles, and the final checks of the mesh.
-#include "cleanup.h"
+#include "delaunay/cleanup.h"
 
 #include <cmath>
 #include <vector>
 
-#include "kernel.h"
-#include "predicates.h"
-#include "stop.h"
+#include "delaunay/kernel.h"
+#include "delaunay/predicates.h"
+#include "delaunay/stop.h"
 
-namespace lindrove {
+namespace delaunay {
+using namespace kit;
 
 void laplas(Mesh& m)
 {
@@ -120,4 +121,4 @@ void check_areas(const Mesh& m, const Outline& in)
         stop(Pair::model_area, strf("the triangles cover %.12g, the boundaries enclose %.12g", total, want));
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

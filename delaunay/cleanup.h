@@ -1,9 +1,9 @@
 // After refinement: smoothing, removal of the outside triangles, and the checks.
 #pragma once
 
-#include "tables.h"
+#include "delaunay/tables.h"
 
-namespace lindrove {
+namespace delaunay {
 
 // Five passes moving every free node to the area-weighted mean of its triangles'
 // centroids; a move that would leave one of those triangles without positive area
@@ -26,4 +26,4 @@ void check_areas(const Mesh& m, const Outline& in);
 // Area of the domain that the boundary description encloses.
 double domain_area(const Outline& in);
 
-}  // namespace lindrove
+}  // namespace delaunay

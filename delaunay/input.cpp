@@ -1,14 +1,15 @@
 // Reading and checking INPUT01.TXT.
-#include "input.h"
+#include "delaunay/input.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "predicates.h"
-#include "stop.h"
+#include "delaunay/predicates.h"
+#include "delaunay/stop.h"
 
-namespace lindrove {
+namespace delaunay {
+using namespace kit;
 
 int Outline::exterior_nodes() const
 {
@@ -209,4 +210,4 @@ void check_outline(const Outline& in, const Scanner& sc)
     }
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

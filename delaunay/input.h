@@ -1,12 +1,12 @@
 // The reader of INPUT01.TXT, the boundary description, and its checks.
 #pragma once
 
-#include "scan.h"
-#include "tables.h"
+#include "kit/files.h"
+#include "kit/scan.h"
+#include "delaunay/tables.h"
 
-namespace lindrove {
-
-constexpr const char* outline_file = "INPUT01.TXT";
+namespace delaunay {
+using namespace kit;
 
 // Opens INPUT01.TXT; a missing or unreadable file: the INPUT pair.
 Scanner open_outline();
@@ -22,4 +22,4 @@ void input(Scanner& sc, Outline& in);
 // The geometric part of the checks, on the points as read.
 void check_outline(const Outline& in, const Scanner& sc);
 
-}  // namespace lindrove
+}  // namespace delaunay

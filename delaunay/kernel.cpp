@@ -1,12 +1,13 @@
 // Node lists, lookups, point location, Delaunay insertion and Lawson swapping.
-#include "kernel.h"
+#include "delaunay/kernel.h"
 
 #include <cassert>
 
-#include "predicates.h"
-#include "stop.h"
+#include "delaunay/predicates.h"
+#include "delaunay/stop.h"
 
-namespace lindrove {
+namespace delaunay {
+using namespace kit;
 
 void incr(Mesh& m, int node, int tri)
 {
@@ -249,4 +250,4 @@ void lawson(Local& t, int stack_capacity, const double* X, const double* Y, int 
     }
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

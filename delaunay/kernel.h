@@ -2,9 +2,9 @@
 // and Lawson swapping.
 #pragma once
 
-#include "tables.h"
+#include "delaunay/tables.h"
 
-namespace lindrove {
+namespace delaunay {
 
 // Node triangle lists. Nodes above MXN (the super vertices) have none and are ignored.
 void incr(Mesh& m, int node, int tri);              // append
@@ -75,4 +75,4 @@ inline int find3(const int* row, int k)
     return row[0] == k ? 0 : row[1] == k ? 1 : row[2] == k ? 2 : -1;
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

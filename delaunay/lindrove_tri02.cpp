@@ -15,19 +15,22 @@
 // with a non-zero status.
 #include <cstdio>
 
-#include "input.h"
-#include "model.h"
-#include "output.h"
-#include "stop.h"
+#include "delaunay/input.h"
+#include "delaunay/model.h"
+#include "delaunay/output.h"
+#include "delaunay/stop.h"
+
+using namespace kit;
+using namespace delaunay;
 
 namespace {
 
-lindrove::Outline outline;
-lindrove::Mesh mesh;
+delaunay::Outline outline;
+delaunay::Mesh mesh;
 
 void run()
 {
-    using namespace lindrove;
+    using namespace delaunay;
     // 1. read and check the boundary description
     Scanner sc = open_outline();
     input(sc, outline);
@@ -46,8 +49,8 @@ int main()
     return guarded_main("lindrove_tri02", [] {
         try {
             run();
-        } catch (const lindrove::Stop& s) {
-            lindrove::print_pair(s.pair());
+        } catch (const delaunay::Stop& s) {
+            delaunay::print_pair(s.pair());
             throw;
         }
     });

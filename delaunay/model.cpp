@@ -1,15 +1,16 @@
 // The mesh driver: the unit box, the super triangle and the stages in their order.
-#include "model.h"
+#include "delaunay/model.h"
 
 #include <algorithm>
 
-#include "cleanup.h"
-#include "output.h"
-#include "recovery.h"
-#include "refine.h"
-#include "stop.h"
+#include "delaunay/cleanup.h"
+#include "delaunay/output.h"
+#include "delaunay/recovery.h"
+#include "delaunay/refine.h"
+#include "delaunay/stop.h"
 
-namespace lindrove {
+namespace delaunay {
+using namespace kit;
 
 void model(const Outline& in, Mesh& m, FILE* answers)
 {
@@ -67,4 +68,4 @@ void model(const Outline& in, Mesh& m, FILE* answers)
     check_areas(m, in);
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdio>
 
-#include "tables.h"
+#include "delaunay/tables.h"
 
-namespace lindrove {
+namespace delaunay {
 
 // Builds the mesh of the boundary description in m: the first triangulation, the
 // node count asked on `answers` (prompt on standard output), refinement, smoothing,
@@ -12,4 +12,4 @@ namespace lindrove {
 // to the digits that nalvik.txt holds.
 void model(const Outline& in, Mesh& m, FILE* answers);
 
-}  // namespace lindrove
+}  // namespace delaunay

@@ -1,13 +1,15 @@
 // Writing the mesh to nalvik.txt in the model-file layout.
-#include "output.h"
+#include "delaunay/output.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "outfile.h"
-#include "stop.h"
+#include "kit/files.h"
+#include "kit/outfile.h"
+#include "delaunay/stop.h"
 
-namespace lindrove {
+namespace delaunay {
+using namespace kit;
 
 namespace {
 
@@ -27,7 +29,7 @@ double as_written(double v)
 void data(const Mesh& m)
 {
     try {
-        OutFile out(mesh_file);
+        OutFile out(nalvik_file);
         FILE* fp = out.fp();
         std::fprintf(fp, "%d 1 %d 0 0\n", m.NNODE, m.NELEM);
         char x[40], y[40];
@@ -47,4 +49,4 @@ void data(const Mesh& m)
     }
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

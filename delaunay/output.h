@@ -1,11 +1,9 @@
 // The writer of nalvik.txt, the mesh as solver input.
 #pragma once
 
-#include "tables.h"
+#include "delaunay/tables.h"
 
-namespace lindrove {
-
-constexpr const char* mesh_file = "nalvik.txt";
+namespace delaunay {
 
 // The value that a coordinate reads back as from nalvik.txt.
 double as_written(double v);
@@ -15,4 +13,4 @@ double as_written(double v);
 // cannot be written: the DATA pair, and any earlier nalvik.txt stays.
 void data(const Mesh& m);
 
-}  // namespace lindrove
+}  // namespace delaunay

@@ -1,9 +1,9 @@
 // Orientation, circumcircle, angle and crossing tests in the exact forms the mesher uses.
-#include "predicates.h"
+#include "delaunay/predicates.h"
 
 #include <cmath>
 
-namespace lindrove {
+namespace delaunay {
 
 double orient(double xa, double ya, double xb, double yb, double xc, double yc)
 {
@@ -86,4 +86,4 @@ bool in_polygon(const double* px, const double* py, int n, double xv, double yv)
     return inside;
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

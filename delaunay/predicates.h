@@ -1,7 +1,7 @@
 // Every geometric decision of the mesher: orientation, circumcircle, angles, crossings.
 #pragma once
 
-namespace lindrove {
+namespace delaunay {
 
 // Twice the signed area of (a, b, c): positive when a, b, c run counter-clockwise
 // (x to the right, y up), zero when collinear. Exact sign only for well-separated points.
@@ -42,4 +42,4 @@ double segment_distance(double xa, double ya, double xb, double yb, double xv, d
 // polygon's outline (a shared node, for example) is not inside.
 bool in_polygon(const double* px, const double* py, int n, double xv, double yv);
 
-}  // namespace lindrove
+}  // namespace delaunay

@@ -1,14 +1,15 @@
 // Boundary recovery: insertion of boundaries, search of the crossed chain, re-triangulation.
-#include "recovery.h"
+#include "delaunay/recovery.h"
 
 #include <cassert>
 #include <cstdint>
 #include <cstdio>
 
-#include "predicates.h"
-#include "stop.h"
+#include "delaunay/predicates.h"
+#include "delaunay/stop.h"
 
-namespace lindrove {
+namespace delaunay {
+using namespace kit;
 
 namespace {
 
@@ -391,4 +392,4 @@ void rough(Mesh& m, const Outline& in)
     if (m.NNODE != n) stop(Pair::rough_nodes, strf("%d nodes in the mesh, %d points read", m.NNODE, n));
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

@@ -1,10 +1,10 @@
 // Boundary recovery: the first constrained triangulation of boundaries and inner points.
 #pragma once
 
-#include "kernel.h"
-#include "tables.h"
+#include "delaunay/kernel.h"
+#include "delaunay/tables.h"
 
-namespace lindrove {
+namespace delaunay {
 
 // Inserts every exterior boundary, every hole and the inner points, forces every
 // boundary segment into the triangulation and marks the regions: triangles inside
@@ -38,4 +38,4 @@ void clip_ears(int n, const int* list, const double* X, const double* Y, Local& 
 // (an edge without neighbour joins two super vertices)?
 bool links_hold(const Mesh& m, const int* tris, int count);
 
-}  // namespace lindrove
+}  // namespace delaunay

@@ -1,5 +1,5 @@
 // Refinement: the target dialogue, the distortion ranking and the edge splits.
-#include "refine.h"
+#include "delaunay/refine.h"
 
 #include <algorithm>
 #include <cassert>
@@ -9,12 +9,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "kernel.h"
-#include "predicates.h"
-#include "scan.h"
-#include "stop.h"
+#include "delaunay/kernel.h"
+#include "delaunay/predicates.h"
+#include "kit/scan.h"
+#include "delaunay/stop.h"
 
-namespace lindrove {
+namespace delaunay {
+using namespace kit;
 
 namespace {
 
@@ -200,4 +201,4 @@ void fine(Mesh& m, int ntotal)
     }
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

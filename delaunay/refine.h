@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdio>
 
-#include "tables.h"
+#include "delaunay/tables.h"
 
-namespace lindrove {
+namespace delaunay {
 
 // Asks on `out` for the total number of nodes and reads it from `in` until it is
 // at least nnode and at most MXN. A missing or non-integer answer: the FINE pair.
@@ -24,4 +24,4 @@ void distor(const Mesh& m, int t, double& d, int& iv);
 // each region. Keeps the kernel's invariants.
 void remesh(Mesh& m, int t, int e, int l, int f, int p);
 
-}  // namespace lindrove
+}  // namespace delaunay

@@ -1,9 +1,10 @@
 // Raising and printing the mesher's error pairs.
-#include "stop.h"
+#include "delaunay/stop.h"
 
 #include <cstdio>
 
-namespace lindrove {
+namespace delaunay {
+using namespace kit;
 
 void stop(Pair pair, const std::string& what) { throw Stop(pair, "", what); }
 
@@ -13,4 +14,4 @@ void print_pair(Pair pair)
     std::printf("%s\n%s\n", p.routine, p.reason);
 }
 
-}  // namespace lindrove
+}  // namespace delaunay

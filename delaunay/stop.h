@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <string>
 
-#include "failure.h"
+#include "kit/failure.h"
 
-namespace lindrove {
+namespace delaunay {
+using namespace kit;
 
 enum class Pair {
     model_elements,
@@ -88,4 +89,4 @@ private:
 // Prints the two lines of the pair on standard output.
 void print_pair(Pair pair);
 
-}  // namespace lindrove
+}  // namespace delaunay

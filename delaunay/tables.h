@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-namespace lindrove {
+namespace delaunay {
 
 constexpr int MXB = 10;           // most boundaries of one kind (exterior, interior)
 constexpr int MXN = 4000;         // most nodes: boundary nodes, inner points, refinement nodes
@@ -72,4 +72,4 @@ struct Mesh {
 inline int nx(int b) { return b == 2 ? 0 : b + 1; }   // the next position, cyclically
 inline int pv(int b) { return b == 0 ? 2 : b - 1; }   // the previous position
 
-}  // namespace lindrove
+}  // namespace delaunay

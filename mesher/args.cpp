@@ -1,10 +1,13 @@
 // Conversion and checks of the mesher's arguments.
-#include "args.h"
+#include "mesher/args.h"
 
 #include <climits>
 
-#include "failure.h"
-#include "tables.h"
+#include "kit/failure.h"
+#include "mesher/tables.h"
+
+namespace mesher {
+using namespace kit;
 
 int convert_argument(const char* text, bool* digits)
 {
@@ -56,3 +59,5 @@ MeshArgs read_arguments(const MeshConfig& cfg, int argc, const char* const* argv
     }
     return a;
 }
+
+}  // namespace mesher

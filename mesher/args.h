@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdio>
 
-#include "config.h"
+#include "mesher/config.h"
+
+namespace mesher {
 
 struct MeshArgs {
     int n = 0;               // cells along every area side
@@ -21,3 +23,5 @@ int convert_argument(const char* text, bool* digits);
 // the reason. A partition_number over 20 prints the usage text and returns
 // usage_only.
 MeshArgs read_arguments(const MeshConfig& cfg, int argc, const char* const* argv, FILE* out);
+
+}  // namespace mesher

@@ -1,8 +1,11 @@
 // Reading the scratch files back and writing the solver input.
-#include "assemble.h"
+#include "mesher/assemble.h"
 
-#include "outfile.h"
-#include "texts.h"
+#include "kit/outfile.h"
+#include "mesher/texts.h"
+
+namespace mesher {
+using namespace kit;
 
 namespace {
 
@@ -136,3 +139,5 @@ void assemble_solver_input(const MeshConfig& cfg, int mesh_type, FILE* out)
     write_solver_input(f.fp(), mesh_type, s);
     f.commit();
 }
+
+}  // namespace mesher

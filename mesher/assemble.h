@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "config.h"
-#include "scan.h"
+#include "mesher/config.h"
+#include "kit/scan.h"
+
+namespace mesher {
+using namespace kit;
 
 // One value of a scratch row as read back: an integer or a real.
 struct ScratchValue {
@@ -34,3 +37,5 @@ void write_solver_input(FILE* fp, int mesh_type, const ScratchMesh& s);
 // after each), then writes the configuration's output file whole, so that a
 // failed run leaves the previous one as it was.
 void assemble_solver_input(const MeshConfig& cfg, int mesh_type, FILE* out);
+
+}  // namespace mesher

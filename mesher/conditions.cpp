@@ -1,9 +1,12 @@
 // Rows of bound.txt and force.txt, and init.txt.
-#include "conditions.h"
+#include "mesher/conditions.h"
 
-#include "outfile.h"
-#include "scratch.h"
-#include "texts.h"
+#include "kit/outfile.h"
+#include "mesher/scratch.h"
+#include "mesher/texts.h"
+
+namespace mesher {
+using namespace kit;
 
 namespace {
 
@@ -14,7 +17,7 @@ void ignored(const MeshConfig& cfg, const char* record, int r, int p, bool carri
 {
     if (!carries) return;
     std::fflush(stdout);
-    std::fprintf(warn, texts::record_ignored, cfg.program, files::data2d, record, r + 1, p + 1);
+    std::fprintf(warn, texts::record_ignored, cfg.program, data2d_file, record, r + 1, p + 1);
 }
 
 // The nodes a record on model point p reaches, each given to `row`: the
@@ -83,3 +86,5 @@ void write_counts(const BlockModel& m, const Topology& t, const MeshGrid& g, con
     const int elements = g.mesh_type == 0 ? 2 * g.cell_count : g.cell_count;
     write_init(files::init, nodes, materials, elements, c.bc_rows, c.force_rows);
 }
+
+}  // namespace mesher

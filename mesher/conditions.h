@@ -3,8 +3,10 @@
 #pragma once
 #include <cstdio>
 
-#include "config.h"
-#include "tables.h"
+#include "mesher/config.h"
+#include "mesher/tables.h"
+
+namespace mesher {
 
 // Writes bound.txt and force.txt: a record on a keypoint gives one row for its
 // node, one on a mid-side point a row for each of its line's n - 1 interior
@@ -17,3 +19,5 @@ void write_conditions(const BlockModel& m, const Topology& t, const MeshGrid& g,
 // init.txt: nodes, materials, elements, boundary rows and force rows.
 void write_counts(const BlockModel& m, const Topology& t, const MeshGrid& g, const MeshConfig& cfg,
                   const ConditionCounts& c);
+
+}  // namespace mesher

@@ -1,6 +1,8 @@
 // The mesh configuration that tells the four block-mesher programs apart.
 #pragma once
-#include "texts.h"
+#include "mesher/texts.h"
+
+namespace mesher {
 
 struct MeshConfig {
     const char* program;      // name in refusals and warnings
@@ -12,8 +14,10 @@ struct MeshConfig {
 };
 
 static constexpr MeshConfig pelmiro_const_config{"pelmiro_const", true, texts::usage_with_type, false, true,
-                                                 "nalvik.txt"};
-static constexpr MeshConfig pelmiro_tri_config{"pelmiro_tri", false, texts::usage_plain, false, true, "nalvik.txt"};
+                                                 nalvik_file};
+static constexpr MeshConfig pelmiro_tri_config{"pelmiro_tri", false, texts::usage_plain, false, true, nalvik_file};
 // heat: a load on a mid-side point is dropped without a word
-static constexpr MeshConfig pelmiro_hea_config{"pelmiro_hea", false, texts::usage_plain, true, false, "brundel.txt"};
-static constexpr MeshConfig pelmiro_flu_config{"pelmiro_flu", false, texts::usage_plain, true, true, "gresolt.txt"};
+static constexpr MeshConfig pelmiro_hea_config{"pelmiro_hea", false, texts::usage_plain, true, false, brundel_file};
+static constexpr MeshConfig pelmiro_flu_config{"pelmiro_flu", false, texts::usage_plain, true, true, gresolt_file};
+
+}  // namespace mesher

@@ -1,5 +1,8 @@
 // data2d.txt: header, model points, materials, areas, boundary and load records.
-#include "data2d.h"
+#include "mesher/data2d.h"
+
+namespace mesher {
+using namespace kit;
 
 namespace {
 
@@ -99,3 +102,5 @@ void read_data2d(Scanner& sc, BlockModel& m, const MeshConfig& cfg, FILE* echo)
         m.force_carries[i] = m.fx[p] != 0 || m.fy[p] != 0;
     }
 }
+
+}  // namespace mesher

@@ -2,9 +2,12 @@
 #pragma once
 #include <cstdio>
 
-#include "config.h"
-#include "scan.h"
-#include "tables.h"
+#include "mesher/config.h"
+#include "kit/scan.h"
+#include "mesher/tables.h"
+
+namespace mesher {
+using namespace kit;
 
 // Reads the block model into m, echoing every value to `echo` right after it
 // is read. Refuses, naming the record, a negative count or one over a table
@@ -12,3 +15,5 @@
 // 1..nm (not looked at when the configuration keeps a single material) and any
 // token that does not convert; the echo so far stays.
 void read_data2d(Scanner& sc, BlockModel& m, const MeshConfig& cfg, FILE* echo);
+
+}  // namespace mesher

@@ -1,9 +1,11 @@
 // The structured mesh of every area: its nodes in ascending order and its cells.
-#include "grid.h"
+#include "mesher/grid.h"
 
-#include "scratch.h"
-#include "shape.h"
-#include "texts.h"
+#include "mesher/scratch.h"
+#include "mesher/shape.h"
+#include "mesher/texts.h"
+
+namespace mesher {
 
 namespace {
 
@@ -145,3 +147,5 @@ void mesh_areas(const BlockModel& m, const Topology& t, const MeshConfig& cfg, M
         write_cells(cfg.single_material ? 1 : m.area_mat[i], out, g);
     }
 }
+
+}  // namespace mesher

@@ -1,17 +1,20 @@
 // The steps of a block-mesher run, in order.
-#include "pelmiro.h"
+#include "mesher/pelmiro.h"
 
 #include <cstdio>
 
-#include "args.h"
-#include "assemble.h"
-#include "conditions.h"
-#include "data2d.h"
-#include "failure.h"
-#include "grid.h"
-#include "outfile.h"
-#include "scratch.h"
-#include "topology.h"
+#include "mesher/args.h"
+#include "mesher/assemble.h"
+#include "mesher/conditions.h"
+#include "mesher/data2d.h"
+#include "kit/failure.h"
+#include "mesher/grid.h"
+#include "kit/outfile.h"
+#include "mesher/scratch.h"
+#include "mesher/topology.h"
+
+namespace mesher {
+using namespace kit;
 
 namespace {
 
@@ -42,7 +45,7 @@ void run(const MeshConfig& cfg, int argc, const char* const* argv)
 
     // 3. read the block model and work out its keypoints and lines; a model
     //    that cannot be meshed is refused before any file is touched
-    Scanner sc = Scanner::open(files::data2d);
+    Scanner sc = Scanner::open(data2d_file);
     read_data2d(sc, m, cfg, stdout);
     build_topology(m, t);
 
@@ -86,3 +89,5 @@ int pelmiro_main(const MeshConfig& cfg, int argc, const char* const* argv)
 {
     return guarded_main(cfg.program, [&] { run(cfg, argc, argv); });
 }
+
+}  // namespace mesher

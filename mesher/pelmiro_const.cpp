@@ -4,7 +4,9 @@
 // serendipity mapping, writes the scratch files node.txt, element.txt,
 // bound.txt, force.txt and init.txt and assembles them into nalvik.txt.
 //   $ pelmiro_const 5 0      (5 cells per side; 0 triangles, 1 quadrilaterals)
-#include "pelmiro.h"
+#include "mesher/pelmiro.h"
+
+using namespace mesher;
 
 int main(int argc, char** argv)
 {

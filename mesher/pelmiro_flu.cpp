@@ -4,7 +4,9 @@
 // Reynolds number), writes the scratch files and assembles them into
 // gresolt.txt for gresolt_tri.
 //   $ pelmiro_flu 8
-#include "pelmiro.h"
+#include "mesher/pelmiro.h"
+
+using namespace mesher;
 
 int main(int argc, char** argv)
 {

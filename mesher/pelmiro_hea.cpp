@@ -4,7 +4,9 @@
 // conductivity), keeps heat inputs on area corners only, writes the scratch
 // files and assembles them into brundel.txt for brundel_tri.
 //   $ pelmiro_hea 8
-#include "pelmiro.h"
+#include "mesher/pelmiro.h"
+
+using namespace mesher;
 
 int main(int argc, char** argv)
 {

@@ -3,7 +3,9 @@
 // writes the scratch files node.txt, element.txt, bound.txt, force.txt and
 // init.txt and assembles them into nalvik.txt.
 //   $ pelmiro_tri 10
-#include "pelmiro.h"
+#include "mesher/pelmiro.h"
+
+using namespace mesher;
 
 int main(int argc, char** argv)
 {

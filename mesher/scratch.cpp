@@ -1,12 +1,15 @@
 // The scratch rows, appended one call at a time.
-#include "scratch.h"
+#include "mesher/scratch.h"
 
 #include <cerrno>
 #include <cstdio>
 
-#include "failure.h"
-#include "outfile.h"
-#include "texts.h"
+#include "kit/failure.h"
+#include "kit/outfile.h"
+#include "mesher/texts.h"
+
+namespace mesher {
+using namespace kit;
 
 namespace {
 
@@ -120,3 +123,5 @@ void append_force(int node, const char* file, double fx, double fy)
     std::fprintf(f.fp(), rows::force, node, fx, fy);
     f.close();
 }
+
+}  // namespace mesher

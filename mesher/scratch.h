@@ -5,6 +5,8 @@
 // files take their places only when the run has made its solver input.
 #pragma once
 
+namespace mesher {
+
 // The five scratch files of one run: a run that fails or is stopped leaves the
 // earlier ones as they were, as it leaves the earlier solver input.
 class ScratchFiles {
@@ -39,3 +41,5 @@ void append_node(int number, const char* file, const double* values, int rows, i
 
 void append_bound(int node, const char* file, int ix, int iy, double u, double v);
 void append_force(int node, const char* file, double fx, double fy);
+
+}  // namespace mesher

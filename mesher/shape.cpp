@@ -1,7 +1,9 @@
 // The serendipity shape functions and the mapping of an area.
-#include "shape.h"
+#include "mesher/shape.h"
 
 #include <cassert>
+
+namespace mesher {
 
 double serendipity_shape(int k, double xi, double eta)
 {
@@ -23,3 +25,5 @@ void map_area(const double px[8], const double py[8], double xi, double eta, dou
     *x = sx;
     *y = sy;
 }
+
+}  // namespace mesher

@@ -2,6 +2,8 @@
 // serendipity mapping onto the plane.
 #pragma once
 
+namespace mesher {
+
 // Local position (xi, eta) of area point k: corners at even k, mid-side points
 // at odd k, counter-clockwise from the corner at (-1, -1).
 static constexpr double area_local[8][2] = {
@@ -21,3 +23,5 @@ double serendipity_shape(int k, double xi, double eta);
 // x and y of local point (xi, eta) of the area whose eight points are at
 // (px[k], py[k]): the sums of N_k X_k and N_k Y_k, k from 0 to 7.
 void map_area(const double px[8], const double py[8], double xi, double eta, double* x, double* y);
+
+}  // namespace mesher

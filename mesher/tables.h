@@ -2,6 +2,8 @@
 // (keypoints, shared sides, lines) and the node grid of the area being meshed.
 #pragma once
 
+namespace mesher {
+
 constexpr int max_model_points = 1000;
 constexpr int max_block_materials = 9;
 constexpr int max_areas = 500;
@@ -88,3 +90,5 @@ struct ConditionCounts {
     int bc_rows = 0;
     int force_rows = 0;
 };
+
+}  // namespace mesher

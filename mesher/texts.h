@@ -1,6 +1,11 @@
 // Every console text and row form of the block mesher, in the order a run prints them.
 #pragma once
 
+#include "kit/files.h"
+
+namespace mesher {
+using namespace kit;
+
 namespace texts {
 
 // command line
@@ -80,7 +85,6 @@ static constexpr char fixed_last[] = "%f\n";
 // Scratch and input file names.
 namespace files {
 
-static constexpr char data2d[] = "data2d.txt";
 static constexpr char node[] = "node.txt";
 static constexpr char element[] = "element.txt";
 static constexpr char bound[] = "bound.txt";
@@ -88,3 +92,5 @@ static constexpr char force[] = "force.txt";
 static constexpr char init[] = "init.txt";
 
 }  // namespace files
+
+}  // namespace mesher

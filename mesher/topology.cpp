@@ -1,13 +1,16 @@
 // Keypoints, common lines and line numbers: the numbering every node and
 // boundary row of the mesh follows.
-#include "topology.h"
+#include "mesher/topology.h"
 
 #include <cassert>
 
-#include "failure.h"
-#include "scratch.h"
-#include "shape.h"
-#include "texts.h"
+#include "kit/failure.h"
+#include "mesher/scratch.h"
+#include "mesher/shape.h"
+#include "mesher/texts.h"
+
+namespace mesher {
+using namespace kit;
 
 namespace {
 
@@ -35,7 +38,7 @@ void list_mid_sides(const BlockModel& m, MidSides& ms)
 
 [[noreturn]] void refuse_area(int area, const std::string& what)
 {
-    fail(Status::input, files::data2d, strf("area record %d: %s", area + 1, what.c_str()));
+    fail(Status::input, data2d_file, strf("area record %d: %s", area + 1, what.c_str()));
 }
 
 // A side can be meshed once for two areas only when they meet along all of it.
@@ -102,7 +105,7 @@ void find_common_lines(const BlockModel& m, const MidSides& ms, Topology& t, boo
             int later = ms.start[mid + 1] - ms.start[mid] - seen[mid];  // sides in areas after i
             for (int e = 0; e < later; ++e) {
                 if (t.common_count == max_common_lines)
-                    fail(Status::input, files::data2d,
+                    fail(Status::input, data2d_file,
                          strf("the areas share more than %d sides", max_common_lines));
                 t.common_line[t.common_count++] = {mid, i, s};
                 common_mid[mid] = true;
@@ -135,7 +138,7 @@ void number_lines(const BlockModel& m, const MidSides& ms, const bool* common_mi
     for (int e = 0; e < t.common_count; ++e) {
         const CommonLine& c = t.common_line[e];
         if (t.line_count == max_lines)
-            fail(Status::input, files::data2d, strf("the block model needs more than %d lines", max_lines));
+            fail(Status::input, data2d_file, strf("the block model needs more than %d lines", max_lines));
         const int g = t.shared_base + e;
         t.line_side[t.line_count] = {c.area, c.side};
         // the first pending side with this mid-side point in every area
@@ -230,3 +233,5 @@ void print_point_marks(const BlockModel& m, const Topology& t, FILE* out)
     for (int p = 0; p < m.np; ++p) std::fprintf(out, texts::number, t.point_mark[p]);
     std::fprintf(out, "\n");
 }
+
+}  // namespace mesher

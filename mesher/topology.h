@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdio>
 
-#include "tables.h"
+#include "mesher/tables.h"
+
+namespace mesher {
 
 // Step 2 of a run: no model point is a keypoint or on a line, no point carries
 // a condition or a load.
@@ -26,3 +28,5 @@ void print_topology(const BlockModel& m, const Topology& t, FILE* out);
 // The mark of every model point on one line: -(k + 1) for keypoint k, else
 // the line of which it is the mid-side point, else 0.
 void print_point_marks(const BlockModel& m, const Topology& t, FILE* out);
+
+}  // namespace mesher

@@ -1,8 +1,10 @@
 // Orientation with a rounding filter, segment contact and winding numbers.
-#include "crossing.h"
+#include "outline/crossing.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace outline {
 
 namespace {
 
@@ -75,3 +77,5 @@ int winding(const Pt* r, int n, Pt p)
     }
     return w;
 }
+
+}  // namespace outline

@@ -2,6 +2,8 @@
 // Every decision goes through orient(), so a near tie is settled the same way everywhere.
 #pragma once
 
+namespace outline {
+
 struct Pt {
     double x, y;
 };
@@ -23,3 +25,5 @@ bool folds_back(Pt p, Pt s, Pt q);
 // Winding number of the ring r[0..n-1] (closed from its last point to the first) about
 // p, which lies on none of its segments: non-zero inside, 0 outside.
 int winding(const Pt* r, int n, Pt p);
+
+}  // namespace outline

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <string>
 
-// The drawing every refusal names.
-constexpr const char* drawing_file = "model2d.dxf";
+#include "kit/files.h"
+
+namespace outline {
+using namespace kit;
 
 // Table capacities. Index 0 of every entity, figure, element and point table is never
 // used, so each table has one row more than it holds.
@@ -130,3 +132,5 @@ inline std::string counted(int n, const std::string& what)
 {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
+
+}  // namespace outline

@@ -1,13 +1,16 @@
 // Splits the drawing into its group pairs, line by line.
-#include "dxf_groups.h"
+#include "outline/dxf_groups.h"
 
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 
-#include "failure.h"
-#include "scan.h"
+#include "kit/failure.h"
+#include "kit/scan.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -88,3 +91,5 @@ bool dxf_integer(std::string_view value, int& v)
     v = static_cast<int>(x);
     return true;
 }
+
+}  // namespace outline

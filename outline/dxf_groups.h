@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace outline {
+
 struct DxfGroup {
     int code = 0;
     std::string_view value;  // without the white space around it
@@ -39,3 +41,5 @@ private:
 // Converts a whole value; false when it is not a finite number.
 bool dxf_real(std::string_view value, double& v);
 bool dxf_integer(std::string_view value, int& v);
+
+}  // namespace outline

@@ -1,5 +1,5 @@
 // Reads the entities of the drawing's ENTITIES section group by group and writes their records.
-#include "dxf_reader.h"
+#include "outline/dxf_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing.h"
-#include "dxf_groups.h"
-#include "failure.h"
-#include "outfile.h"
-#include "scan.h"
+#include "outline/drawing.h"
+#include "outline/dxf_groups.h"
+#include "kit/failure.h"
+#include "kit/outfile.h"
+#include "kit/scan.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -597,3 +600,5 @@ void zahyo_yomi(const Scanner& drawing, OutFile& out, OutFile& facter, FILE* con
     int n = zahyo_yomi(text.data(), text.size(), out.fp(), con, err, drawing.file());
     std::fprintf(facter.fp(), "%d", n);
 }
+
+}  // namespace outline

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "outfile.h"
-#include "scan.h"
+#include "kit/outfile.h"
+#include "kit/scan.h"
+
+namespace outline {
+using namespace kit;
 
 // Reads the entities of the ENTITIES section of the drawing text[0, size), each as the
 // groups it holds up to the next group 0, writes one record per line segment, arc,
@@ -21,3 +24,5 @@ int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, c
 // The program's first step: the drawing read from model2d.dxf to out.txt, and the
 // record count to facter.txt.
 void zahyo_yomi(const Scanner& drawing, OutFile& out, OutFile& facter, FILE* con, FILE* err);
+
+}  // namespace outline

@@ -2,6 +2,8 @@
 #pragma once
 #include <cmath>
 
+namespace outline {
+
 constexpr double deg_rad = 0.017453292519943295;  // degrees to radians
 constexpr double rad_deg = 57.29577951308232;     // radians to degrees
 constexpr double pi = 3.141592653589793;
@@ -74,3 +76,5 @@ inline double quadrant_radians(int q)
     default: return 0;
     }
 }
+
+}  // namespace outline

@@ -10,11 +10,14 @@
 
 #include <cstdio>
 
-#include "drawing.h"
-#include "dxf_reader.h"
-#include "failure.h"
-#include "scan.h"
-#include "zukei.h"
+#include "outline/drawing.h"
+#include "outline/dxf_reader.h"
+#include "kit/failure.h"
+#include "kit/scan.h"
+#include "outline/zukei.h"
+
+using namespace kit;
+using namespace outline;
 
 namespace {
 
@@ -35,7 +38,7 @@ void run()
         files.commit();
     } catch (const Failure&) {
         // lindrove_tri02 must not go on to mesh the outline of an earlier drawing
-        unlink("INPUT01.TXT");
+        unlink(outline_file);
         throw;
     }
 }

@@ -1,11 +1,14 @@
 // Cuts every arc and elliptical arc of the traced outline where it passes a multiple of
 // 90 degrees (an elliptical arc also where its x first reaches the figure's x bounds).
-#include "newline.h"
+#include "outline/newline.h"
 
 #include <cmath>
 
-#include "failure.h"
-#include "geometry.h"
+#include "kit/failure.h"
+#include "outline/geometry.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -175,3 +178,5 @@ void zukei_newline(Drawing& d)
     d.f_m[d.f_non] = d.m;
     list_pieces(d);
 }
+
+}  // namespace outline

@@ -1,6 +1,10 @@
 // Outline re-segmentation: the traced figure's element count, and its outline cut into
 // pieces that each stay within one quadrant, listed on the console.
 #pragma once
-#include "drawing.h"
+#include "outline/drawing.h"
+
+namespace outline {
 
 void zukei_newline(Drawing& d);
+
+}  // namespace outline

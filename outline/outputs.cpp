@@ -1,7 +1,10 @@
 // Writes what the figures come to: their list, their console listing and INPUT01.TXT.
-#include "outputs.h"
+#include "outline/outputs.h"
 
-#include "failure.h"
+#include "kit/failure.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -86,3 +89,5 @@ void write_input01(const Drawing& d, FILE* fp)
         for (int k = 1; k <= point_count(d, f); ++k) std::fprintf(fp, "%f %f\n", d.f_out_x[f][k], d.f_out_y[f][k]);
     }
 }
+
+}  // namespace outline

@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdio>
 
-#include "drawing.h"
+#include "outline/drawing.h"
+
+namespace outline {
 
 // One line per figure: its number, its element count and the out.txt record of each element.
 void write_fig_non(const Drawing& d, FILE* fp);
@@ -18,3 +20,5 @@ void list_points(Drawing& d);
 
 // The outer ring first, listed 1, n, n-1, ..., 2 (clockwise for the mesher), then the holes.
 void write_input01(const Drawing& d, FILE* fp);
+
+}  // namespace outline

@@ -1,13 +1,16 @@
 // Chooses the outer figure and turns every figure's outline into a ring of boundary points.
-#include "points.h"
+#include "outline/points.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "failure.h"
-#include "geometry.h"
-#include "texts.h"
+#include "kit/failure.h"
+#include "outline/geometry.h"
+#include "outline/texts.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -300,3 +303,5 @@ void check_departures(const Drawing& d)
     for (int f = 1; f <= d.f_non; ++f)
         if (d.f_kept[f] && d.f_furthest[f].off > meet_tol) warn(d.con, d.err, departure(f, d.f_furthest[f], "far"));
 }
+
+}  // namespace outline

@@ -1,6 +1,8 @@
 // The outer figure and the boundary points of every figure.
 #pragma once
-#include "drawing.h"
+#include "outline/drawing.h"
+
+namespace outline {
 
 // Chooses the outer figure: the one of largest x extent, of equal extents the first.
 void zukei_range(Drawing& d);
@@ -19,3 +21,5 @@ void check_departures(const Drawing& d);
 
 // Twice the signed area of the ring of n points x[1..n], y[1..n]: positive counter-clockwise.
 double ring_area2(const double* x, const double* y, int n);
+
+}  // namespace outline

@@ -1,13 +1,16 @@
 // Reads out.txt back: lines, arcs, elliptical arcs and spline segments become entities to
 // trace; circles and full ellipses become figures at once.
-#include "records.h"
+#include "outline/records.h"
 
 #include <cmath>
 #include <string>
 
-#include "failure.h"
-#include "geometry.h"
-#include "trace.h"
+#include "kit/failure.h"
+#include "outline/geometry.h"
+#include "outline/trace.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -314,3 +317,5 @@ void ellipse_min_max(Drawing& d, int t)
     d.f_outsotai_b[f][1] = d.sotai_b[t];
     print_extents(d, f);
 }
+
+}  // namespace outline

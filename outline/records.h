@@ -1,8 +1,11 @@
 // The entity records of out.txt read back into the entity tables; circles and full
 // ellipses become figures of their own as they are read.
 #pragma once
-#include "drawing.h"
-#include "scan.h"
+#include "outline/drawing.h"
+#include "kit/scan.h"
+
+namespace outline {
+using namespace kit;
 
 // The record count that facter.txt holds.
 int read_record_count(Scanner& facter);
@@ -21,3 +24,5 @@ void circle_max_min(Drawing& d, int t);
 void ellipse_beta(Drawing& d, int t);
 // Extents and outline element of the full-ellipse figure made of entity t.
 void ellipse_min_max(Drawing& d, int t);
+
+}  // namespace outline

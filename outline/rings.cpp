@@ -2,13 +2,16 @@
 // meshes the region inside the outer ring and outside the others; a ring that crosses
 // itself or another has no such region, a figure beside the outer one is a second part
 // and a figure inside a hole an island, neither of which it can mesh with the outer one.
-#include "rings.h"
+#include "outline/rings.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "crossing.h"
-#include "failure.h"
+#include "outline/crossing.h"
+#include "kit/failure.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -91,3 +94,5 @@ void check_rings(const Drawing& d)
                 refuse(strf("figure %d lies inside figure %d, a hole: a part inside a hole cannot be meshed", h.f,
                             g.f));
 }
+
+}  // namespace outline

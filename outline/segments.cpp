@@ -2,10 +2,13 @@
 // direction to leave a junction by, and a second copy of a segment is a branch that
 // runs back to where the first one led, so it would either stop the trace or be left
 // over as an open figure.
-#include "segments.h"
+#include "outline/segments.h"
 
-#include "failure.h"
-#include "trace.h"
+#include "kit/failure.h"
+#include "outline/trace.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -51,3 +54,5 @@ void leave_out_idle_segments(Drawing& d)
     if (no_length) warn(d, counted(no_length, "segment") + " of no length left out");
     if (twice) warn(d, counted(twice, "segment") + " drawn twice left out");
 }
+
+}  // namespace outline

@@ -1,14 +1,17 @@
 // Traces one figure per pass: the lower-left start, the branch chosen at every junction,
 // and the figure's extents.
-#include "trace.h"
+#include "outline/trace.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
-#include "failure.h"
-#include "geometry.h"
-#include "texts.h"
+#include "kit/failure.h"
+#include "outline/geometry.h"
+#include "outline/texts.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -360,3 +363,5 @@ void zukei_max(Drawing& d)
     if (d.max_x == -HUGE_VAL) d.max_x = d.max_y = 0;  // a pass that took nothing
     store_extents(d);
 }
+
+}  // namespace outline

@@ -1,7 +1,9 @@
 // Figure tracing: one closed figure per pass, from the lower-left end of the free
 // entities along the branch a turning-angle rule picks at every junction.
 #pragma once
-#include "drawing.h"
+#include "outline/drawing.h"
+
+namespace outline {
 
 // Can a trace still take entity i? Lines, arcs and elliptical arcs that no figure owns,
 // that have length and that are not left out: an entity whose two ends coincide is never
@@ -17,3 +19,5 @@ void zukei_min_max(Drawing& d);
 void zukei_outline(Drawing& d);
 // Extents of the traced figure.
 void zukei_max(Drawing& d);
+
+}  // namespace outline

@@ -1,16 +1,19 @@
 // Drives the stages from the entity records to the boundary description.
-#include "zukei.h"
+#include "outline/zukei.h"
 
-#include "failure.h"
-#include "newline.h"
-#include "outfile.h"
-#include "outputs.h"
-#include "points.h"
-#include "records.h"
-#include "rings.h"
-#include "scan.h"
-#include "segments.h"
-#include "trace.h"
+#include "kit/failure.h"
+#include "outline/newline.h"
+#include "kit/outfile.h"
+#include "outline/outputs.h"
+#include "outline/points.h"
+#include "outline/records.h"
+#include "outline/rings.h"
+#include "kit/scan.h"
+#include "outline/segments.h"
+#include "outline/trace.h"
+
+namespace outline {
+using namespace kit;
 
 namespace {
 
@@ -82,3 +85,5 @@ void zukei(Drawing& d, OutlineFiles& files)
     check_rings(d);
     write_input01(d, files.input.fp());
 }
+
+}  // namespace outline

@@ -1,16 +1,20 @@
 // The figure driver: entity records to figures, boundary points and INPUT01.TXT.
 #pragma once
-#include "drawing.h"
-#include "outfile.h"
+#include "outline/drawing.h"
+#include "kit/files.h"
+#include "kit/outfile.h"
+
+namespace outline {
+using namespace kit;
 
 // The four files of a run. Each is written under its temporary name and all four
 // take their places once INPUT01.TXT is written, so that a run that fails or is
 // stopped leaves the earlier ones as they were.
 struct OutlineFiles {
-    OutFile out{"out.txt"};
-    OutFile facter{"facter.txt"};
-    OutFile figures{"fig_non.txt"};
-    OutFile input{"INPUT01.TXT"};
+    OutFile out{records_file};
+    OutFile facter{facter_file};
+    OutFile figures{fig_non_file};
+    OutFile input{outline_file};
 
     void commit();
 };
@@ -23,3 +27,5 @@ void trace_figures(Drawing& d);
 // writes fig_non.txt, places the boundary points, checks that the rings bound one part
 // with holes, and writes INPUT01.TXT.
 void zukei(Drawing& d, OutlineFiles& files);
+
+}  // namespace outline

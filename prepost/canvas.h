@@ -2,7 +2,9 @@
 // shapes, colours, raster text and label images, in view-box coordinates.
 #pragma once
 
-#include "labels.h"
+#include "prepost/labels.h"
+
+namespace prepost {
 
 enum class Shape { polygon, line_loop, lines };
 enum class Font { f8x13, f9x15 };
@@ -31,3 +33,5 @@ public:
     virtual void character(char c, Font font) = 0;
     virtual void flush() = 0;
 };
+
+}  // namespace prepost

@@ -1,12 +1,15 @@
 // The contour bands over the mesh, undeformed or deformed.
-#include "contour.h"
+#include "prepost/contour.h"
 
 #include <cassert>
 #include <cmath>
 
-#include "model_draw.h"
-#include "primitives.h"
-#include "tables.h"
+#include "prepost/model_draw.h"
+#include "prepost/primitives.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -232,3 +235,5 @@ void fill_band_quad(Canvas& c, const float qx[4], const float qy[4], int band)
     for (int j = 0; j < 4; ++j) c.vertex(qx[j], qy[j], 0);
     c.end();
 }
+
+}  // namespace prepost

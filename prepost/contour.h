@@ -2,8 +2,10 @@
 // of equal width, on the nodes' own or their displaced positions.
 #pragma once
 
-#include "canvas.h"
-#include "state.h"
+#include "prepost/canvas.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 // Fills every triangle of a triangle mesh (element_mode 3) by the bands of
 // values[node]; with deform_on, at the displaced positions. A spread of the
@@ -34,3 +36,5 @@ void sort_by_value(const float vals[3], int order[3]);
 // One polygon of the four vertices (repeats allowed, so it may be a
 // triangle) in the colour of band 0..7; a band beyond them takes the nearer end.
 void fill_band_quad(Canvas& c, const float qx[4], const float qy[4], int band);
+
+}  // namespace prepost

@@ -1,7 +1,9 @@
 // The OpenGL drawing surface: immediate mode, single-buffered, no depth test.
-#include "gl_canvas.h"
+#include "prepost/gl_canvas.h"
 
 #include <GL/freeglut.h>
+
+namespace prepost {
 
 void GlCanvas::clear()
 {
@@ -52,3 +54,5 @@ void GlCanvas::character(char c, Font font)
 }
 
 void GlCanvas::flush() { glFlush(); }
+
+}  // namespace prepost

@@ -1,7 +1,9 @@
 // The OpenGL drawing surface: the one place besides the callbacks that calls OpenGL.
 #pragma once
 
-#include "canvas.h"
+#include "prepost/canvas.h"
+
+namespace prepost {
 
 class GlCanvas : public Canvas {
 public:
@@ -18,3 +20,5 @@ public:
     void character(char c, Font font) override;
     void flush() override;
 };
+
+}  // namespace prepost

@@ -1,11 +1,14 @@
 // What the keys, the menu and the mouse do to korvanta's state.
-#include "input.h"
+#include "prepost/input.h"
 
 #include <cstdio>
 
-#include "panel.h"
-#include "pick.h"
-#include "view_drag.h"
+#include "prepost/panel.h"
+#include "prepost/pick.h"
+#include "prepost/view_drag.h"
+
+namespace prepost {
+using namespace kit;
 
 Action key_action(unsigned char key)
 {
@@ -60,3 +63,5 @@ bool motion_event(State& k, int x, int y)
     if (k.zoom_drag) zoom_step(k, x, y);
     return true;
 }
+
+}  // namespace prepost

@@ -1,8 +1,11 @@
 // What the keys, the menu and the mouse do to korvanta's state.
 #pragma once
 
-#include "state.h"
-#include "tables.h"
+#include "prepost/state.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 // Esc, q and Q quit, s and S save the model; every other key does nothing.
 Action key_action(unsigned char key);
@@ -19,3 +22,5 @@ void mouse_event(State& k, int button, int state, int x, int y, int modifiers);
 // One pointer step with a button held: moves the view box while a drag is
 // under way. Returns whether the picture is to be redrawn.
 bool motion_event(State& k, int x, int y);
+
+}  // namespace prepost

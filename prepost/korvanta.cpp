@@ -29,13 +29,16 @@
 
 #include <GL/freeglut.h>
 
-#include "gl_canvas.h"
-#include "input.h"
-#include "model_file.h"
-#include "picture.h"
-#include "startup.h"
-#include "state.h"
-#include "tables.h"
+#include "prepost/gl_canvas.h"
+#include "prepost/input.h"
+#include "prepost/model_file.h"
+#include "prepost/picture.h"
+#include "prepost/startup.h"
+#include "prepost/state.h"
+#include "prepost/tables.h"
+
+using namespace kit;
+using namespace prepost;
 
 static_assert(mouse_code::left_button == GLUT_LEFT_BUTTON && mouse_code::middle_button == GLUT_MIDDLE_BUTTON &&
               mouse_code::right_button == GLUT_RIGHT_BUTTON);

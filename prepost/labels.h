@@ -1,7 +1,9 @@
 // The label images of the tabs and buttons: 64 by 8 one-bit pictures of short captions.
 #pragma once
 
-#include "pixel_font.h"
+#include "prepost/pixel_font.h"
+
+namespace prepost {
 
 constexpr int label_width = 64, label_height = 8;
 constexpr int label_row_bytes = label_width / 8;
@@ -91,3 +93,5 @@ inline constexpr LabelTable label_table = make_label_table();
 
 inline const Label& label_image(LabelId id) { return label_table.image[static_cast<int>(id)]; }
 inline const char* label_text(LabelId id) { return label_caption[static_cast<int>(id)]; }
+
+}  // namespace prepost

@@ -1,11 +1,14 @@
 // Starting the suite's other programs and the editor from the panel.
-#include "launcher.h"
+#include "prepost/launcher.h"
 
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -46,3 +49,5 @@ int run_command(Command c, bool echo)
 }
 
 void edit_model(const State& k) { run_command(k.element_mode == 8 ? Command::edit_data2d : Command::edit_nalvik, true); }
+
+}  // namespace prepost

@@ -1,8 +1,11 @@
 // Starting the suite's other programs and the editor from the panel.
 #pragma once
 
-#include "state.h"
-#include "tables.h"
+#include "prepost/state.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 // Runs one command line through the shell and waits until it has ended; a
 // program that is not there only makes the shell say so. With echo, the
@@ -21,3 +24,5 @@ void edit_model(const State& k);
 // place; returns the previous one.
 using CommandRunner = int (*)(const char* line);
 CommandRunner set_command_runner(CommandRunner run);
+
+}  // namespace prepost

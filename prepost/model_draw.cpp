@@ -1,12 +1,15 @@
 // The model in the square: mesh, fixed-node markers, force arrows, node numbers.
-#include "model_draw.h"
+#include "prepost/model_draw.h"
 
 #include <cassert>
 #include <cmath>
 
-#include "number_format.h"
-#include "primitives.h"
-#include "tables.h"
+#include "prepost/number_format.h"
+#include "prepost/primitives.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -132,3 +135,5 @@ void draw_node_number(Canvas& c, int n, float x, float y, float z)
     split_digits(n, count, digits);
     for (int j = 0; j < count; ++j) c.character(static_cast<char>('0' + digits[j]), Font::f8x13);
 }
+
+}  // namespace prepost

@@ -2,8 +2,10 @@
 // numbers, in model coordinates under the view box.
 #pragma once
 
-#include "canvas.h"
-#include "state.h"
+#include "prepost/canvas.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 // Does element e, read as nodes_per_element node numbers, lie inside the
 // element table and name only nodes of the model? Not so when the element
@@ -32,3 +34,5 @@ void draw_force_arrow(Canvas& c, const State& k, float x, float y, float z, floa
 // The number of every node in red, from the node up and to the right.
 void draw_node_numbers(Canvas& c, const State& k);
 void draw_node_number(Canvas& c, int n, float x, float y, float z);
+
+}  // namespace prepost

@@ -2,8 +2,11 @@
 #pragma once
 #include <cstdio>
 
-#include "scan.h"
-#include "state.h"
+#include "kit/scan.h"
+#include "prepost/state.h"
+
+namespace prepost {
+using namespace kit;
 
 // The model file of the element mode: data2d.txt for 8, otherwise nalvik.txt.
 const char* model_file_name(int element_mode);
@@ -32,3 +35,5 @@ void write_model(State& k);
 
 // The rows of a saved model file, k nodes per element.
 void put_model(const Model& m, int k, FILE* fp);
+
+}  // namespace prepost

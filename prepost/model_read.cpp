@@ -1,10 +1,13 @@
 // Reading the model file into the model in memory.
 #include <cassert>
 
-#include "model_checks.h"
-#include "model_file.h"
-#include "single_real.h"
-#include "tables.h"
+#include "kit/model_checks.h"
+#include "prepost/model_file.h"
+#include "prepost/single_real.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -114,3 +117,5 @@ void read_model_text(Model& m, Scanner& sc, int nodes_per_element, FILE* echo)
     s.read_element_mode = k;
     m = s;
 }
+
+}  // namespace prepost

@@ -1,8 +1,11 @@
 // Saving the model in memory to its model file.
-#include "model_file.h"
+#include "prepost/model_file.h"
 
-#include "outfile.h"
-#include "tables.h"
+#include "kit/outfile.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -58,3 +61,5 @@ void write_model(State& k)
     }
     std::printf("%s", k.element_mode == 8 ? text::write_data2d : text::write_nalvik);
 }
+
+}  // namespace prepost

@@ -1,9 +1,11 @@
 // korvanta's number format and its digit routines.
-#include "number_format.h"
+#include "prepost/number_format.h"
 
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+
+namespace prepost {
 
 int digit_count(int n)
 {
@@ -96,3 +98,5 @@ std::string number_text(float value)
     }
     return s;
 }
+
+}  // namespace prepost

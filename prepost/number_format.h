@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace prepost {
+
 // Decimal digits of n >= 0; 1 for 0.
 int digit_count(int n);
 // The count decimal digits of an exactly count-digit n, most significant first.
@@ -15,3 +17,5 @@ void split_digits_after_first(int n, int count, int* out);
 // A value beyond the reach of the exponents 1 to 14 (not finite, 1e15 or more
 // in magnitude, or non-zero below 1e-14) is shown plainly with "%.4e".
 std::string number_text(float value);
+
+}  // namespace prepost

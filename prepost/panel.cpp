@@ -1,11 +1,14 @@
 // The panel's hit test and dispatch.
-#include "panel.h"
+#include "prepost/panel.h"
 
 #include <cassert>
 #include <cstdio>
 
-#include "tables.h"
-#include "tabs.h"
+#include "prepost/tables.h"
+#include "prepost/tabs.h"
+
+namespace prepost {
+using namespace kit;
 
 void row_edges(int window_height, int edge[panel_rows])
 {
@@ -79,3 +82,5 @@ void dispatch_button(State& k, int tab, int code)
     default: break;  // tabs 2 and 3 only show, and before any tab nothing acts
     }
 }
+
+}  // namespace prepost

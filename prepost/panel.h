@@ -3,7 +3,9 @@
 // routine of the chosen tab.
 #pragma once
 
-#include "state.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 // What a click at window pixel (x, y), origin top left, hits: tab 1..6 or 0,
 // and the button code 10 * row + column (11 to 123), 0 when no button is hit.
@@ -24,3 +26,5 @@ void panel_click(State& k, int x, int y);
 // routine of the tab. A code of 0 (a tab or a gap between buttons) leaves the
 // button colours as they are.
 void dispatch_button(State& k, int tab, int code);
+
+}  // namespace prepost

@@ -1,11 +1,14 @@
 // The drawing of the tab strip, the buttons, their labels and the colour legend.
-#include "panel_draw.h"
+#include "prepost/panel_draw.h"
 
 #include <cassert>
 
-#include "panel_labels.h"
-#include "primitives.h"
-#include "tables.h"
+#include "prepost/panel_labels.h"
+#include "prepost/primitives.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -106,3 +109,5 @@ void draw_panel(Canvas& c, const State& k, const Box& box)
         }
     }
 }
+
+}  // namespace prepost

@@ -1,7 +1,9 @@
 // Which labels the tabs and buttons carry.
-#include "panel_labels.h"
+#include "prepost/panel_labels.h"
 
 #include <cassert>
+
+namespace prepost {
 
 namespace {
 
@@ -118,3 +120,5 @@ LabelId tab_label(int t)
 }
 
 int tab_label_inset(int t) { return t == 2 || t == 3 ? 3 : 2; }
+
+}  // namespace prepost

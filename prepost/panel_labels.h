@@ -1,8 +1,10 @@
 // Which labels the tabs and the buttons of each tab carry, and where in their cells.
 #pragma once
 
-#include "labels.h"
-#include "state.h"
+#include "prepost/labels.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 // A label of one button: its row and column, its inset from the cell's left
 // edge in ninths of the column width, and one or two images. A second image
@@ -22,3 +24,5 @@ int button_labels(const State& k, ButtonLabel out[max_button_labels]);
 // The label of tab t (1..6) and its inset in ninths of a cell width.
 LabelId tab_label(int t);
 int tab_label_inset(int t);
+
+}  // namespace prepost

@@ -1,12 +1,15 @@
 // Picking a node in the model square.
-#include "pick.h"
+#include "prepost/pick.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "picture.h"
-#include "tables.h"
-#include "tabs.h"
+#include "prepost/picture.h"
+#include "prepost/tables.h"
+#include "prepost/tabs.h"
+
+namespace prepost {
+using namespace kit;
 
 bool model_point_at(const State& k, int x, int y, ModelPoint& p)
 {
@@ -105,3 +108,5 @@ void pick_mode_button(State& k)
     default: break;
     }
 }
+
+}  // namespace prepost

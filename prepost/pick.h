@@ -2,7 +2,9 @@
 // pick modes and force states that say what a pick changes.
 #pragma once
 
-#include "state.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 struct ModelPoint {
     float x, y;
@@ -31,3 +33,5 @@ void pick_mode_button(State& k);
 
 // The force state after s: 0, 1, -1, 2, then 0 again.
 int next_force_state(int s);
+
+}  // namespace prepost

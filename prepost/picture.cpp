@@ -1,14 +1,17 @@
 // The composition of one picture.
-#include "picture.h"
+#include "prepost/picture.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "contour.h"
-#include "model_draw.h"
-#include "panel_draw.h"
-#include "primitives.h"
-#include "tables.h"
+#include "prepost/contour.h"
+#include "prepost/model_draw.h"
+#include "prepost/panel_draw.h"
+#include "prepost/primitives.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -88,3 +91,5 @@ void draw_model(State& k, Canvas& c, bool visible)
     k.pushed_row = 0;
     k.pushed_col = 0;
 }
+
+}  // namespace prepost

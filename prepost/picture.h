@@ -2,8 +2,10 @@
 // in their viewports, under one projection of the view box.
 #pragma once
 
-#include "canvas.h"
-#include "state.h"
+#include "prepost/canvas.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 struct Viewport {
     int x, y, width, height;  // window pixels from the bottom left
@@ -32,3 +34,5 @@ void compose_picture(State& k, Canvas& c);
 // reset of the pushed button belong to every picture, the drawing only to a
 // square that has pixels (visible).
 void draw_model(State& k, Canvas& c, bool visible);
+
+}  // namespace prepost

@@ -1,6 +1,8 @@
 // The pixel font of the panel labels: 5 by 7 capitals, digits and signs.
 #pragma once
 
+namespace prepost {
+
 constexpr int glyph_width = 5, glyph_height = 7;
 constexpr int glyph_pitch = glyph_width + 1;  // one blank column between characters
 
@@ -61,3 +63,5 @@ constexpr Glyph glyph(char c)
     if (c == '-') return font_minus;
     return font_blank;
 }
+
+}  // namespace prepost

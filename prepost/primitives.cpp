@@ -1,10 +1,13 @@
 // Drawing primitives of the panel and the model square.
-#include "primitives.h"
+#include "prepost/primitives.h"
 
 #include <string>
 
-#include "number_format.h"
-#include "tables.h"
+#include "prepost/number_format.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -64,3 +67,5 @@ void draw_axes(Canvas& c, double length)
     }
     c.end();
 }
+
+}  // namespace prepost

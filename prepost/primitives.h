@@ -2,8 +2,11 @@
 // numbers and the axes tripod.
 #pragma once
 
-#include "canvas.h"
-#include "tables.h"
+#include "prepost/canvas.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 // Makes rgb the current colour.
 inline void set_colour(Canvas& c, const Rgb& rgb) { c.colour(rgb.r, rgb.g, rgb.b); }
@@ -20,3 +23,5 @@ void draw_text(Canvas& c, float x, float y, const char* text, int length, int fo
 void draw_number(Canvas& c, float value, float x, float y);
 // Three lines of the given length from the origin: x red, y green, z blue.
 void draw_axes(Canvas& c, double length);
+
+}  // namespace prepost

@@ -3,8 +3,11 @@
 #pragma once
 #include <cstdio>
 
-#include "scan.h"
-#include "state.h"
+#include "kit/scan.h"
+#include "prepost/state.h"
+
+namespace prepost {
+using namespace kit;
 
 // Reads the result file of type (0 result_nalvik.txt, 1 result_nalvik_stress.txt,
 // 2 result_nalvik_strain.txt), one row per node of the model in memory, and
@@ -24,3 +27,5 @@ void read_results_text(NodeResults& r, Scanner& sc, int type, int kind, int node
 // The nine contour levels of the legend: the smallest and the largest scalar
 // of the model's nodes and seven equal steps between, printed as their range.
 void compute_contour_levels(State& k);
+
+}  // namespace prepost

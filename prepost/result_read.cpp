@@ -3,9 +3,12 @@
 #include <cassert>
 #include <cmath>
 
-#include "result_file.h"
-#include "single_real.h"
-#include "tables.h"
+#include "prepost/result_file.h"
+#include "prepost/single_real.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 static_assert(3 * max_nodes <= max_value_entries, "a triple per node must fit the result table");
 
@@ -103,3 +106,5 @@ void compute_contour_levels(State& k)
     k.contour_level[level_count - 1] = hi;
     std::printf(text::level_range, lo, hi);
 }
+
+}  // namespace prepost

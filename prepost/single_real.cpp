@@ -1,7 +1,10 @@
 // Reals of the files korvanta reads, held in single precision.
-#include "single_real.h"
+#include "prepost/single_real.h"
 
 #include <cmath>
+
+namespace prepost {
+using namespace kit;
 
 float single(Scanner& sc, const char* field)
 {
@@ -9,3 +12,5 @@ float single(Scanner& sc, const char* field)
     if (!std::isfinite(static_cast<float>(v))) sc.refuse(strf("%s %g is beyond single precision", field, v));
     return static_cast<float>(v);
 }
+
+}  // namespace prepost

@@ -1,5 +1,5 @@
 // What korvanta takes from its command line and its environment at start.
-#include "startup.h"
+#include "prepost/startup.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tables.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -51,3 +54,5 @@ void put_own_directory_on_path(const char* argv0)
     if (dir.empty()) return;
     setenv("PATH", path_with_first(dir, std::getenv("PATH")).c_str(), 1);
 }
+
+}  // namespace prepost

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace prepost {
+
 // The program path korvanta was started by, or "korvanta" when there is none.
 const char* window_title(int argc, char** argv);
 
@@ -17,3 +19,5 @@ std::string own_directory(const char* argv0);
 // buttons find the suite's programs beside it from any data directory (and
 // never a program of the same name in that directory).
 void put_own_directory_on_path(const char* argv0);
+
+}  // namespace prepost

@@ -1,5 +1,7 @@
 // Start values of korvanta's state.
-#include "state.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 void init_state(State& k)
 {
@@ -14,3 +16,5 @@ void init_state(State& k)
     k.element_mode = 8;
     k.element_type = 3;
 }
+
+}  // namespace prepost

@@ -1,6 +1,8 @@
 // korvanta's program-wide state: the model, its results, the view and the panel.
 #pragma once
 
+namespace prepost {
+
 // Table limits, fixed for the whole run.
 constexpr int max_nodes = 50000;
 constexpr int max_element_entries = 240000;  // 80000 triangles, 60000 quadrilaterals, 30000 areas
@@ -84,3 +86,5 @@ constexpr int button_white = -1;
 // The start values of a run: the unit view box, column 1 of the panel white
 // for good, no tab selected, block models (8 points per area) and triangles.
 void init_state(State& k);
+
+}  // namespace prepost

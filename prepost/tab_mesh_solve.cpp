@@ -1,11 +1,14 @@
 // Tab 5: the structured mesher and the structural solvers.
 #include <cstdio>
 
-#include "failure.h"
-#include "launcher.h"
-#include "model_file.h"
-#include "pick.h"
-#include "tabs.h"
+#include "kit/failure.h"
+#include "prepost/launcher.h"
+#include "prepost/model_file.h"
+#include "prepost/pick.h"
+#include "prepost/tabs.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -53,3 +56,5 @@ void mesh_solve_tab(State& k)
     default: break;
     }
 }
+
+}  // namespace prepost

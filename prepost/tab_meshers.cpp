@@ -1,6 +1,9 @@
 // Tab 1: the meshers that work from a drawing.
-#include "launcher.h"
-#include "tabs.h"
+#include "prepost/launcher.h"
+#include "prepost/tabs.h"
+
+namespace prepost {
+using namespace kit;
 
 // Each button runs its meshers one after the other, each waiting for the one
 // before; the outline mesher and the second triangle mesher leave their
@@ -25,3 +28,5 @@ void run_meshers(State& k)
     default: break;
     }
 }
+
+}  // namespace prepost

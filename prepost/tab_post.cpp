@@ -1,9 +1,12 @@
 // Tab 6: the structural results as contour bands, on the mesh or its deformed shape.
 #include <cstdio>
 
-#include "result_file.h"
-#include "tables.h"
-#include "tabs.h"
+#include "prepost/result_file.h"
+#include "prepost/tables.h"
+#include "prepost/tabs.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -43,3 +46,5 @@ void post_tab(State& k)
         }
     }
 }
+
+}  // namespace prepost

@@ -1,9 +1,12 @@
 // Tab 4: pre-processing of the model in memory.
-#include "launcher.h"
-#include "model_file.h"
-#include "pick.h"
-#include "tabs.h"
-#include "view_fit.h"
+#include "prepost/launcher.h"
+#include "prepost/model_file.h"
+#include "prepost/pick.h"
+#include "prepost/tabs.h"
+#include "prepost/view_fit.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -53,3 +56,5 @@ void pre_tab(State& k)
     default: break;
     }
 }
+
+}  // namespace prepost

@@ -1,7 +1,10 @@
 // korvanta's fixed tables: console texts, file names, commands, keys, colours and window layout.
 #pragma once
 
-#include "results.h"  // the names the solvers write their result files under
+#include "kit/files.h"  // the names of the model and result files
+
+namespace prepost {
+using namespace kit;
 
 // Console lines, exactly as korvanta prints them.
 namespace text {
@@ -67,8 +70,6 @@ constexpr const char* boundary = "%d   %d %d   %e %e\n";
 constexpr const char* load = "%d   %e %e\n";
 }  // namespace row
 
-constexpr const char* data2d_file = "data2d.txt";
-constexpr const char* nalvik_file = "nalvik.txt";
 
 // The command lines the buttons run, blanks included: the shell drops them,
 // the echo shows them.
@@ -191,3 +192,5 @@ constexpr int left_button = 0, middle_button = 1, right_button = 2;
 constexpr int down = 0, up = 1;
 constexpr int active_ctrl = 2;  // modifier state of Ctrl held alone
 }  // namespace mouse_code
+
+}  // namespace prepost

@@ -4,7 +4,9 @@
 // tab itself, which runs only the entry step.
 #pragma once
 
-#include "state.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 void run_meshers(State& k);
 void pre_tab(State& k);
@@ -16,3 +18,5 @@ inline int pushed_code(const State& k) { return 10 * k.pushed_row + k.pushed_col
 
 // A display switch: 0 turns on, anything else off.
 inline void toggle(int& flag) { flag = flag == 0 ? 1 : 0; }
+
+}  // namespace prepost

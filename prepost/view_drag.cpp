@@ -1,10 +1,13 @@
 // Pan and zoom of the view box.
-#include "view_drag.h"
+#include "prepost/view_drag.h"
 
 #include <cmath>
 
-#include "canvas.h"
-#include "tables.h"
+#include "prepost/canvas.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -62,3 +65,5 @@ void zoom_step(State& k, int x, int y)
     if (!finite_box(zoomed)) return;
     take(k, zoomed);
 }
+
+}  // namespace prepost

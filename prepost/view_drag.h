@@ -1,7 +1,9 @@
 // Pan and zoom of the view box by mouse drags in the model square.
 #pragma once
 
-#include "state.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 // Both steps keep drag_x, drag_y at the pointer and are not taken while the
 // window has no model area (not wider than 225 pixels, or for a pan not
@@ -16,3 +18,5 @@ void pan_step(State& k, int x, int y);
 // in), a step to the left grows it. A step that would leave the box inverted
 // or narrower than a thousandth of its width before the step is not taken.
 void zoom_step(State& k, int x, int y);
+
+}  // namespace prepost

@@ -1,10 +1,13 @@
 // Fitting the view box to the model in memory.
-#include "view_fit.h"
+#include "prepost/view_fit.h"
 
 #include <cassert>
 #include <cstdio>
 
-#include "tables.h"
+#include "prepost/tables.h"
+
+namespace prepost {
+using namespace kit;
 
 namespace {
 
@@ -57,3 +60,5 @@ void fit_view(State& k)
     place(x, x_wider, k.view_xmin, k.view_xmax);
     place(y, !x_wider, k.view_ymin, k.view_ymax);
 }
+
+}  // namespace prepost

@@ -1,7 +1,9 @@
 // Fitting the view box to the model in memory.
 #pragma once
 
-#include "state.h"
+#include "prepost/state.h"
+
+namespace prepost {
 
 // Prints the ranges of the node coordinates and makes the view box the square
 // that holds them with a margin of an eighth of the wider extent d on every
@@ -9,3 +11,5 @@
 // centred on its own range. Nodes all at one point count as d = 1 around it.
 // The depth of the box is left as it is.
 void fit_view(State& k);
+
+}  // namespace prepost

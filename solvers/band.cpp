@@ -1,7 +1,10 @@
 // Row replacement, band measurement and the checked solve of the structural solvers.
-#include "band.h"
+#include "solvers/band.h"
 
-#include "failure.h"
+#include "kit/failure.h"
+
+namespace solvers {
+using namespace kit;
 
 void fix(const Structure& s, Stiffness& tkmat, double* tf)
 {
@@ -59,3 +62,5 @@ void fix_and_solve(Structure& s, Stiffness& tkmat, const char* file)
                   "against rigid motion",
                   weak / 2 + 1, weak % 2 ? "y" : "x"));
 }
+
+}  // namespace solvers

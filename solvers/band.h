@@ -1,6 +1,8 @@
 // Prescribed displacements by row replacement, and Gaussian elimination in the band.
 #pragma once
-#include "structure.h"
+#include "solvers/structure.h"
+
+namespace solvers {
 
 // Replaces the row of every fixed equation (flag non-zero, negative included) by
 // an identity row with the prescribed value on the right. The columns keep their
@@ -30,3 +32,5 @@ void set_band_threads(int threads);
 // fix, then gauss_symb into s.solve. A weak pivot is refused with status 3,
 // naming its node and direction, before any result file is touched.
 void fix_and_solve(Structure& s, Stiffness& tkmat, const char* file);
+
+}  // namespace solvers

@@ -19,7 +19,7 @@
 // Work is limited to the envelope: a row's entries left of its first non-zero
 // and a column's entries above its first non-zero stay zero through the
 // elimination, and blocks of four rows or columns wholly outside it are skipped.
-#include "band.h"
+#include "solvers/band.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +28,10 @@
 #include <utility>
 #include <vector>
 
-#include "band_kernels.h"
-#include "band_team.h"
+#include "solvers/band_kernels.h"
+#include "solvers/band_team.h"
+
+namespace solvers {
 
 namespace {
 
@@ -465,3 +467,5 @@ int gauss_symb(Stiffness& a, double* f, double* x, int n)
     e.substitute(f, x);
     return -1;
 }
+
+}  // namespace solvers

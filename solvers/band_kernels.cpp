@@ -1,10 +1,12 @@
 // Vector loops of the band elimination, built for AVX-512, for AVX and for plain
 // SSE2; every build rounds every lane as the scalar loop would, and the processor
 // decides which one runs.
-#include "band_kernels.h"
+#include "solvers/band_kernels.h"
 
 #include <cstdint>
 #include <cstring>
+
+namespace solvers {
 
 namespace {
 
@@ -204,3 +206,5 @@ const BandKernels widest = band_kernel_builds().front();
 }
 
 const BandKernels* band_kernels = &widest;
+
+}  // namespace solvers

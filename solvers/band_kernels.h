@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+namespace solvers {
+
 // One build of the loops below for one instruction set.
 struct BandKernels {
     const char* isa;  // "avx512f", "avx", or "plain" for the SSE2 every x86-64 has
@@ -63,3 +65,5 @@ inline void group_solve(double* c, long ld, const double* m, const int* from, co
 {
     band_kernels->group_solve(c, ld, m, from, pivot, top, k, u, u2);
 }
+
+}  // namespace solvers

@@ -1,8 +1,10 @@
 // The band elimination's thread team: workers spin briefly for the next loop,
 // since loops follow each other within a fraction of a millisecond, then sleep.
-#include "band_team.h"
+#include "solvers/band_team.h"
 
 #include <system_error>
+
+namespace solvers {
 
 namespace {
 
@@ -82,3 +84,5 @@ void Team::work()
         busy_.fetch_sub(1, std::memory_order_release);
     }
 }
+
+}  // namespace solvers

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+namespace solvers {
+
 class Team {
 public:
     // threads counts the caller, so Team(1) starts no thread at all; threads
@@ -50,3 +52,5 @@ private:
     const void* body_ = nullptr;
     bool stop_ = false;
 };
+
+}  // namespace solvers

@@ -8,13 +8,17 @@
 //   $ brundel_tri            (in the directory that holds brundel.txt)
 #include <cstdio>
 
-#include "cg.h"
-#include "failure.h"
-#include "heat.h"
+#include "solvers/cg.h"
+#include "kit/failure.h"
+#include "kit/files.h"
+#include "solvers/heat.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 
-const char* const model_file = "brundel.txt";
+const char* const model_file = brundel_file;
 
 // Every table of one run, sized at the program's capacities.
 struct Brundel {

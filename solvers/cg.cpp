@@ -1,11 +1,14 @@
 // The conjugate-gradient iteration without preconditioner; every pass runs over the DOFs in index order.
-#include "cg.h"
+#include "solvers/cg.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "failure.h"
+#include "kit/failure.h"
+
+namespace solvers {
+using namespace kit;
 
 namespace {
 
@@ -141,3 +144,5 @@ CgReport cg_solve(const EbeSystem& sys, const double* f, double* x)
     rep.eps = eps;
     return rep;
 }
+
+}  // namespace solvers

@@ -1,6 +1,9 @@
 // Conjugate gradients on the element-by-element store, with fixed DOFs held at their values.
 #pragma once
-#include "ebe_store.h"
+#include "solvers/ebe_store.h"
+
+namespace solvers {
+using namespace kit;
 
 // The stop is relative to the right-hand side b = F - K x_g (the loads less
 // what the prescribed values x_g bring to the free DOFs): the mean absolute
@@ -64,3 +67,5 @@ CgReport cg_solve(const EbeSystem& sys, const double* f, double* x);
 
 // The iteration limit for n DOFs.
 inline long cg_limit(int n) { return 10L * n + 1000; }
+
+}  // namespace solvers

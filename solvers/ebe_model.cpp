@@ -1,10 +1,13 @@
 // brundel.txt and tombrel's nalvik.txt: header, nodes, the material set, triangles, boundary and load records.
-#include "ebe_model.h"
+#include "solvers/ebe_model.h"
 
 #include <vector>
 
-#include "model_checks.h"
-#include "tri_element.h"
+#include "kit/model_checks.h"
+#include "solvers/tri_element.h"
+
+namespace solvers {
+using namespace kit;
 
 void subinput(Scanner& sc, EbeModel& m, LoadKind loads, FILE* echo)
 {
@@ -94,3 +97,5 @@ double element_area(const EbeModel& m, int e, const char* file)
     check_element_det(area, e, m.ndn[e], file);
     return area;
 }
+
+}  // namespace solvers

@@ -2,8 +2,11 @@
 #pragma once
 #include <cstdio>
 
-#include "results.h"
-#include "scan.h"
+#include "solvers/results.h"
+#include "kit/scan.h"
+
+namespace solvers {
+using namespace kit;
 
 constexpr int ebe_max_nodes = 60000;
 constexpr int ebe_max_elements = 110000;
@@ -46,3 +49,5 @@ double element_area(const EbeModel& m, int e, const char* file);
 // (held[2 * i] / held[2 * i + 1]: x / y of node i; with one DOF per node only
 // held[i]): nothing would hold its value. dofs is 1 or 2.
 void check_unused_nodes(const EbeModel& m, const unsigned char* held, int dofs, const char* file);
+
+}  // namespace solvers

@@ -1,7 +1,10 @@
 // Element-by-element products, walking each position's array in element order.
-#include "ebe_store.h"
+#include "solvers/ebe_store.h"
 
 #include <cstring>
+
+namespace solvers {
+using namespace kit;
 
 namespace {
 
@@ -120,3 +123,5 @@ void ebe_accumulate(const EbeStore& s, double* y, const double* x)
         for (long e = 0; e < s.mesh.ne; ++e) product6(k, nd + e * stride, e, y, x);
     }
 }
+
+}  // namespace solvers

@@ -2,7 +2,10 @@
 #pragma once
 #include <cassert>
 
-#include "results.h"
+#include "solvers/results.h"
+
+namespace solvers {
+using namespace kit;
 
 // The element matrices of one program, organised by matrix position: m*m arrays
 // (m = 3 with one DOF per node, 6 with two), each `cap` doubles long and indexed
@@ -47,3 +50,5 @@ void ebe_product6(const EbeStore& s, double* y, const double* x, int e);
 void ebe_multiply(const EbeStore& s, double* y, const double* x, int n);
 // The same without clearing y: y = y + K x, for a y cleared in an earlier pass.
 void ebe_accumulate(const EbeStore& s, double* y, const double* x);
+
+}  // namespace solvers

@@ -1,9 +1,12 @@
 // Predictor, pressure equation and correction of gresolt_tri, each one pass over the elements and one over the nodes.
-#include "flow.h"
+#include "solvers/flow.h"
 
 #include <cmath>
 
-#include "model_checks.h"
+#include "kit/model_checks.h"
+
+namespace solvers {
+using namespace kit;
 
 void flow_geometry(const FlowModel& m, FlowGeometry& g, const char* file)
 {
@@ -158,3 +161,5 @@ void flow_step(const FlowModel& m, const FlowGeometry& g, const EbeSystem& press
     prescribe_velocity(m, s.U, s.V);
     if (!finite(s.U, m.np) || !finite(s.V, m.np) || !finite(s.P, m.np)) unstable(step, file);
 }
+
+}  // namespace solvers

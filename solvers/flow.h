@@ -1,7 +1,10 @@
 // The fractional step of incompressible flow on linear triangles: predictor, pressure equation, correction.
 #pragma once
-#include "cg.h"
-#include "flow_model.h"
+#include "solvers/cg.h"
+#include "solvers/flow_model.h"
+
+namespace solvers {
+using namespace kit;
 
 // The time step, the number of steps and the output interval of every run.
 struct FlowConstants {
@@ -65,3 +68,5 @@ void flow_correct(const FlowModel& m, const FlowGeometry& g, FlowState& s);
 // Failure against `file` that names the step.
 void flow_step(const FlowModel& m, const FlowGeometry& g, const EbeSystem& pressure, FlowState& s, int step,
                const char* file);
+
+}  // namespace solvers

@@ -1,9 +1,12 @@
 // gresolt.txt: header, nodes, the material set, triangles, prescribed velocities and fixed pressures, echoed value by value.
-#include "flow_model.h"
+#include "solvers/flow_model.h"
 
 #include <vector>
 
-#include "model_checks.h"
+#include "kit/model_checks.h"
+
+namespace solvers {
+using namespace kit;
 
 namespace {
 
@@ -120,3 +123,5 @@ void check_pressure_held(const FlowModel& m, const char* file)
                       "has no solution",
                       i + 1));
 }
+
+}  // namespace solvers

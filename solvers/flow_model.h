@@ -2,8 +2,11 @@
 #pragma once
 #include <cstdio>
 
-#include "results.h"
-#include "scan.h"
+#include "solvers/results.h"
+#include "kit/scan.h"
+
+namespace solvers {
+using namespace kit;
 
 constexpr int flow_max_nodes = 20000;
 constexpr int flow_max_elements = 20000;
@@ -41,3 +44,5 @@ void check_pressure_held(const FlowModel& m, const char* file);
 
 // The elements as the pressure store walks them.
 inline ElementNodes flow_elements(const FlowModel& m) { return ElementNodes{&m.ndn[0][0], 3, 3, m.ne, m.np}; }
+
+}  // namespace solvers

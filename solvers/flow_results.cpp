@@ -1,5 +1,8 @@
 // Rows of the velocity and pressure files.
-#include "flow_results.h"
+#include "solvers/flow_results.h"
+
+namespace solvers {
+using namespace kit;
 
 void write_velocity(OutFile& f, const double* U, const double* V, int np)
 {
@@ -27,3 +30,5 @@ void flow_output(int count, const double* U, const double* V, const double* P, i
     write_pressure(pres, P, np);
     commit_together({&vel, &pres});
 }
+
+}  // namespace solvers

@@ -1,9 +1,10 @@
 // The velocity and pressure files of gresolt_tri, rewritten whole at every output.
 #pragma once
-#include "outfile.h"
+#include "kit/files.h"
+#include "kit/outfile.h"
 
-constexpr const char* result_gresolt = "result_gresolt.txt";
-constexpr const char* result_gresolt_pres = "result_gresolt_pres.txt";
+namespace solvers {
+using namespace kit;
 
 // np rows "%d  %e %e": the node number (two blanks after it), U and V; then
 // one more line end, so the file ends with an empty line.
@@ -19,3 +20,5 @@ void write_pressure(OutFile& f, const double* P, int np);
 // stopped at any moment leaves each file as one output wrote it, and a failure
 // to write either leaves both of the output before.
 void flow_output(int count, const double* U, const double* V, const double* P, int np);
+
+}  // namespace solvers

@@ -8,13 +8,17 @@
 // rewrites result_gresolt.txt (u, v per node) and result_gresolt_pres.txt
 // (the pressure per node) and prints "Count = <output number>".
 //   $ pelmiro_flu 8 && gresolt_tri     (or gresolt.txt written by hand)
-#include "failure.h"
-#include "flow.h"
-#include "flow_results.h"
+#include "kit/failure.h"
+#include "kit/files.h"
+#include "solvers/flow.h"
+#include "solvers/flow_results.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 
-const char* const model_file = "gresolt.txt";
+const char* const model_file = gresolt_file;
 
 // Every table of one run, sized at the program's capacities; all start at zero.
 struct Gresolt {

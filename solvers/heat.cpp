@@ -1,10 +1,13 @@
 // Conduction matrices and temperature rows of brundel_tri.
-#include "heat.h"
+#include "solvers/heat.h"
 
 #include <cmath>
 
-#include "tri_element.h"
-#include "workmat.h"
+#include "solvers/tri_element.h"
+#include "solvers/workmat.h"
+
+namespace solvers {
+using namespace kit;
 
 void heat_element(const EbeModel& m, const EbeStore& store, int e, const char* file)
 {
@@ -45,3 +48,5 @@ void write_brundel(OutFile& f, const double* t, int np)
 {
     for (int i = 0; i < np; ++i) std::fprintf(f.fp(), "%d %e  0.0\n", i + 1, t[i]);
 }
+
+}  // namespace solvers

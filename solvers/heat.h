@@ -1,10 +1,12 @@
 // Steady heat conduction on linear triangles: the conduction matrices, the fixed temperatures, the result rows.
 #pragma once
-#include "cg.h"
-#include "ebe_model.h"
-#include "outfile.h"
+#include "solvers/cg.h"
+#include "solvers/ebe_model.h"
+#include "kit/files.h"
+#include "kit/outfile.h"
 
-constexpr const char* result_brundel = "result_brundel.txt";
+namespace solvers {
+using namespace kit;
 
 // The conduction matrix of element e, |A| * k * Bt B with B the 2 x 3 gradient
 // matrix, into the 3 x 3 store. A degenerate element is refused against `file`.
@@ -20,3 +22,5 @@ void heat_fixed(const EbeModel& m, unsigned char* held, double* g);
 // np rows "%d %e  0.0": the node number and its temperature; the second column
 // is always the text 0.0.
 void write_brundel(OutFile& f, const double* t, int np);
+
+}  // namespace solvers

@@ -1,7 +1,9 @@
 // Large pages for the global stiffness table, where Linux offers them.
-#include "large_pages.h"
+#include "solvers/large_pages.h"
 
 #include <sys/mman.h>
+
+namespace solvers {
 
 void prefer_large_pages(void* table, std::size_t bytes)
 {
@@ -13,3 +15,5 @@ void prefer_large_pages(void* table, std::size_t bytes)
     (void)bytes;
 #endif
 }
+
+}  // namespace solvers

@@ -10,16 +10,20 @@
 //   $ nalvik_quad           (in the directory that holds nalvik.txt)
 #include <cstdio>
 
-#include "band.h"
-#include "failure.h"
-#include "large_pages.h"
-#include "quad_analysis.h"
-#include "results.h"
-#include "subinput.h"
+#include "solvers/band.h"
+#include "kit/failure.h"
+#include "kit/files.h"
+#include "solvers/large_pages.h"
+#include "solvers/quad_analysis.h"
+#include "solvers/results.h"
+#include "solvers/subinput.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 
-const char* const model_file = "nalvik.txt";
+const char* const model_file = nalvik_file;
 
 Structure s;
 alignas(large_page) Stiffness tkmat;  // zero at start, filled once

@@ -1,12 +1,15 @@
 // Plane-stress quadrilaterals: Gauss-point matrices into the global matrix, and
 // back out as strains and stresses at every Gauss point.
-#include "quad_analysis.h"
+#include "solvers/quad_analysis.h"
 
 #include <cmath>
 
-#include "failure.h"
-#include "quad_element.h"
-#include "workmat.h"
+#include "kit/failure.h"
+#include "solvers/quad_element.h"
+#include "solvers/workmat.h"
+
+namespace solvers {
+using namespace kit;
 
 namespace quad {
 
@@ -97,3 +100,5 @@ void write_stress_strain(const Structure& s, StructuralFiles& out, Stiffness& tk
 }
 
 }  // namespace quad
+
+}  // namespace solvers

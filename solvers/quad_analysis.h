@@ -1,7 +1,10 @@
 // Assembly and Gauss-point strain-stress pass of the quadrilateral solver.
 #pragma once
-#include "results.h"
-#include "structure.h"
+#include "solvers/results.h"
+#include "solvers/structure.h"
+
+namespace solvers {
+using namespace kit;
 
 namespace quad {
 
@@ -22,3 +25,5 @@ void assemble_quad(const Structure& s, Stiffness& tkmat, const char* file);
 void write_stress_strain(const Structure& s, StructuralFiles& out, Stiffness& tkmat);
 
 }  // namespace quad
+
+}  // namespace solvers

@@ -1,9 +1,11 @@
 // Bilinear quadrilateral matrices, in the operation order the result files depend on.
-#include "quad_element.h"
+#include "solvers/quad_element.h"
 
 #include <cassert>
 
-#include "tri_element.h"
+#include "solvers/tri_element.h"
+
+namespace solvers {
 
 namespace quad {
 
@@ -93,3 +95,5 @@ void dmatrix(const Structure& s, double* d, int e)
 }
 
 }  // namespace quad
+
+}  // namespace solvers

@@ -1,7 +1,9 @@
 // The four-node isoparametric quadrilateral: shape-function derivatives, the
 // 2 x 2 Gauss points, and the strain-displacement and plane-stress matrices.
 #pragma once
-#include "structure.h"
+#include "solvers/structure.h"
+
+namespace solvers {
 
 constexpr int quad_w = 8;  // work-matrix row length of the quadrilateral program
 
@@ -39,3 +41,5 @@ double bmatrix(const double* xx, const double* yy, const int (*ndn)[4], int e, d
 void dmatrix(const Structure& s, double* d, int e);
 
 }  // namespace quad
+
+}  // namespace solvers

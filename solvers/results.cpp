@@ -1,12 +1,15 @@
 // Structural result rows and nodal means, read back from the element files as printed.
-#include "results.h"
+#include "solvers/results.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "failure.h"
-#include "scan.h"
-#include "workmat.h"
+#include "kit/failure.h"
+#include "kit/scan.h"
+#include "solvers/workmat.h"
+
+namespace solvers {
+using namespace kit;
 
 void awrite(OutFile& f, const double* values, int count, int n)
 {
@@ -92,3 +95,5 @@ void StructuralFiles::commit()
 {
     commit_together({&disp, &strain_elm, &stress_elm, &strain, &stress});
 }
+
+}  // namespace solvers

@@ -1,13 +1,10 @@
 // Row writers of the structural result files and the nodal averaging of element rows.
 #pragma once
-#include "outfile.h"
+#include "kit/files.h"
+#include "kit/outfile.h"
 
-// The five structural result files, named as korvanta reads them.
-constexpr const char* result_disp = "result_nalvik.txt";
-constexpr const char* result_strain_elm = "result_nalvik_strain_elm.txt";
-constexpr const char* result_stress_elm = "result_nalvik_stress_elm.txt";
-constexpr const char* result_strain = "result_nalvik_strain.txt";
-constexpr const char* result_stress = "result_nalvik_stress.txt";
+namespace solvers {
+using namespace kit;
 
 // count rows numbered 1.. of n values each, taken consecutively from values.
 void awrite(OutFile& f, const double* values, int count, int n);
@@ -57,3 +54,5 @@ struct StructuralFiles {
     void average(int rows_per_element, const ElementNodes& mesh, double* table, int stride);
     void commit();
 };
+
+}  // namespace solvers

@@ -3,6 +3,8 @@
 // node and material numbers 1-based as in the file.
 #pragma once
 
+namespace solvers {
+
 constexpr int max_nodes = 1500;
 constexpr int max_equations = 2 * max_nodes;
 constexpr int max_elements = 3000;
@@ -25,3 +27,5 @@ struct Structure {
 // The global stiffness matrix in full square storage: row r, column c couple
 // equation r with equation c. Dense, as the band solver expects.
 using Stiffness = double[max_equations][max_equations];
+
+}  // namespace solvers

@@ -1,7 +1,10 @@
 // nalvik.txt: header, nodes, materials, elements, boundary and load records.
-#include "subinput.h"
+#include "solvers/subinput.h"
 
-#include "model_checks.h"
+#include "kit/model_checks.h"
+
+namespace solvers {
+using namespace kit;
 
 void clear_conditions(Structure& s)
 {
@@ -115,3 +118,5 @@ void subinput(Scanner& sc, Structure& s, FILE* echo)
             std::fprintf(echo, "%d    %f %f\n", n, s.tf[2 * n - 2], s.tf[2 * n - 1]);
     }
 }
+
+}  // namespace solvers

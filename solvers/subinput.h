@@ -2,8 +2,11 @@
 #pragma once
 #include <cstdio>
 
-#include "scan.h"
-#include "structure.h"
+#include "kit/scan.h"
+#include "solvers/structure.h"
+
+namespace solvers {
+using namespace kit;
 
 // Reads the model into s (s.k = 3 or 4 chooses nalvik_tri's or nalvik_quad's echo),
 // echoing to `echo`. Refuses, naming the record, any count over a table limit or
@@ -18,3 +21,5 @@ void clear_conditions(Structure& s);
 // The whole first step of both solvers: conditions cleared, the model read with
 // k nodes per element (3 or 4) and echoed, the solution cleared.
 void read_structure(Scanner& sc, Structure& s, int k, FILE* echo);
+
+}  // namespace solvers

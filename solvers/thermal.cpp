@@ -1,10 +1,13 @@
 // tombrel's element routines: stiffness, initial strain, thermal forces and the strain and stress pass.
-#include "thermal.h"
+#include "solvers/thermal.h"
 
 #include <cmath>
 
-#include "tri_element.h"
-#include "workmat.h"
+#include "solvers/tri_element.h"
+#include "solvers/workmat.h"
+
+namespace solvers {
+using namespace kit;
 
 void thermal_strain(const EbeModel& m, const double* temp, const InitHeat& h, int e, double* eps0)
 {
@@ -92,3 +95,5 @@ void write_thermal_stress_strain(const EbeModel& m, const double* solve, const d
     }
     out.average(1, element_nodes(m), table, 4);
 }
+
+}  // namespace solvers

@@ -1,9 +1,12 @@
 // Thermal stress of plane-stress triangles: initial strains from temperatures, their forces, and the strain and stress rows.
 #pragma once
-#include "cg.h"
-#include "ebe_model.h"
-#include "results.h"
-#include "thermal_input.h"
+#include "solvers/cg.h"
+#include "solvers/ebe_model.h"
+#include "solvers/results.h"
+#include "solvers/thermal_input.h"
+
+namespace solvers {
+using namespace kit;
 
 // The initial strain of element e (3 x 1 work matrix of row length 6):
 // (T0 - Tm) * alpha in x and y and no shear, Tm the mean of its three node temperatures.
@@ -28,3 +31,5 @@ void thermal_fixed(const EbeModel& m, unsigned char* held, double* g);
 // of 4) is the averaging scratch.
 void write_thermal_stress_strain(const EbeModel& m, const double* solve, const double* temp, const InitHeat& h,
                                  StructuralFiles& out, double* table);
+
+}  // namespace solvers

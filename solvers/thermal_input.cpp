@@ -1,5 +1,8 @@
 // Readers of init_heat.txt and result_brundel.txt for tombrel.
-#include "thermal_input.h"
+#include "solvers/thermal_input.h"
+
+namespace solvers {
+using namespace kit;
 
 void read_init_heat(Scanner& sc, InitHeat& h, FILE* echo)
 {
@@ -30,3 +33,5 @@ void read_node_temp(Scanner& sc, double* t, int np, const char* mesh_file, FILE*
         fail(Status::input, sc.file(),
              strf("has more rows than the %d nodes of %s: it belongs to another mesh", np, mesh_file));
 }
+
+}  // namespace solvers

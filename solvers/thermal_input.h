@@ -2,9 +2,11 @@
 #pragma once
 #include <cstdio>
 
-#include "scan.h"
+#include "kit/files.h"
+#include "kit/scan.h"
 
-constexpr const char* init_heat_file = "init_heat.txt";
+namespace solvers {
+using namespace kit;
 
 struct InitHeat {
     double t0 = 0.0;     // the reference temperature: no thermal strain at it
@@ -21,3 +23,5 @@ void read_init_heat(Scanner& sc, InitHeat& h, FILE* echo);
 // numbering belong to another mesh than mesh_file's and are refused. Echoes
 // "%d : %3.2f,\t" per node, four nodes to a line, and a line end after the last.
 void read_node_temp(Scanner& sc, double* t, int np, const char* mesh_file, FILE* echo);
+
+}  // namespace solvers

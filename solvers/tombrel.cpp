@@ -9,14 +9,18 @@
 //   $ brundel_tri && tombrel   (brundel.txt and nalvik.txt describe one mesh)
 #include <cstdio>
 
-#include "cg.h"
-#include "failure.h"
-#include "thermal.h"
+#include "solvers/cg.h"
+#include "kit/failure.h"
+#include "kit/files.h"
+#include "solvers/thermal.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 
-const char* const model_file = "nalvik.txt";
-const char* const temp_file = "result_brundel.txt";
+const char* const model_file = nalvik_file;
+const char* const temp_file = result_brundel;
 
 // Every table of one run, sized at the program's capacities.
 struct Tombrel {

@@ -1,11 +1,14 @@
 // Plane-stress triangles: element matrices into the global matrix, and back out as strains.
-#include "tri_analysis.h"
+#include "solvers/tri_analysis.h"
 
 #include <cmath>
 
-#include "failure.h"
-#include "tri_element.h"
-#include "workmat.h"
+#include "kit/failure.h"
+#include "solvers/tri_element.h"
+#include "solvers/workmat.h"
+
+namespace solvers {
+using namespace kit;
 
 void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e)
 {
@@ -65,3 +68,5 @@ void write_stress_strain(const Structure& s, StructuralFiles& out, Stiffness& tk
     ElementNodes mesh{&s.ndn[0][0], 4, 3, s.ne, s.np};
     out.average(1, mesh, &tkmat[0][0], max_equations);
 }
+
+}  // namespace solvers

@@ -1,7 +1,10 @@
 // Assembly and strain-stress pass of the constant-strain triangle solver.
 #pragma once
-#include "results.h"
-#include "structure.h"
+#include "solvers/results.h"
+#include "solvers/structure.h"
+
+namespace solvers {
+using namespace kit;
 
 // Adds the 6 x 6 matrix of element e into tkmat, both triangles of it.
 void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e);
@@ -14,3 +17,5 @@ void assemble_tri(const Structure& s, Stiffness& tkmat, const char* file);
 // Element strains and stresses of the solution, then their nodal means;
 // tkmat's first four columns are the averaging table.
 void write_stress_strain(const Structure& s, StructuralFiles& out, Stiffness& tkmat);
+
+}  // namespace solvers

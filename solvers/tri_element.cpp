@@ -1,7 +1,9 @@
 // Constant-strain triangle matrices, in the operation order the result files depend on.
-#include "tri_element.h"
+#include "solvers/tri_element.h"
 
-#include "workmat.h"
+#include "solvers/workmat.h"
+
+namespace solvers {
 
 double tri_det(double x1, double y1, double x2, double y2, double x3, double y3)
 {
@@ -39,3 +41,5 @@ void dmatrix(const Structure& s, double* d, int e)
     int m = s.im[e] - 1;
     plane_stress_d<tri_w>(s.ee[m], s.pp[m], d);
 }
+
+}  // namespace solvers

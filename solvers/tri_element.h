@@ -1,6 +1,8 @@
 // The constant-strain triangle: strain-displacement and plane-stress matrices.
 #pragma once
-#include "structure.h"
+#include "solvers/structure.h"
+
+namespace solvers {
 
 constexpr int tri_w = 6;  // work-matrix row length of triangle programs
 
@@ -28,3 +30,5 @@ void plane_stress_d(double e, double nu, double* d)
 }
 // D of the material of element e.
 void dmatrix(const Structure& s, double* d, int e);
+
+}  // namespace solvers

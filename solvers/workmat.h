@@ -3,6 +3,8 @@
 // lies at W*i + j. The operation orders are part of the result files' bytes.
 #pragma once
 
+namespace solvers {
+
 template <int W>
 void setw1(double* a, int l, int m)
 {
@@ -42,3 +44,5 @@ inline void setw2(double* table, int stride, int l, int m)
     for (int i = 0; i < l; ++i)
         for (int j = 0; j < m; ++j) table[static_cast<long>(stride) * i + j] = 0.0;
 }
+
+}  // namespace solvers

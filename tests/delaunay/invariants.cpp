@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-using namespace lindrove;
+using namespace delaunay;
 
 namespace {
 
@@ -88,9 +88,12 @@ std::unique_ptr<Mesh> super_mesh(const std::vector<std::pair<double, double>>& n
 
 #include <cstdio>
 
-#include "input.h"
+#include "delaunay/input.h"
 #include "mesh_check.h"
-#include "recovery.h"
+#include "delaunay/recovery.h"
+
+using namespace kit;
+using namespace delaunay;
 
 Quiet::Quiet()
 {

@@ -7,10 +7,13 @@
 #include <random>
 
 #include "invariants.h"
-#include "kernel.h"
-#include "stop.h"
+#include "delaunay/kernel.h"
+#include "delaunay/stop.h"
 
-using namespace lindrove;
+using namespace kit;
+using namespace delaunay;
+
+using namespace delaunay;
 
 
 TEST(Kernel, InsertionOfRandomPointsIsDelaunayWithFullAdjacency)

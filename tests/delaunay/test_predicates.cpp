@@ -3,10 +3,12 @@
 
 #include <cmath>
 
-#include "predicates.h"
-#include "refine.h"
+#include "delaunay/predicates.h"
+#include "delaunay/refine.h"
 
-using namespace lindrove;
+using namespace delaunay;
+
+using namespace delaunay;
 
 TEST(Predicates, ThetaUsesSinglePrecisionPi)
 {

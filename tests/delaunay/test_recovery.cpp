@@ -5,14 +5,17 @@
 #include <cstdio>
 #include <functional>
 
-#include "input.h"
+#include "delaunay/input.h"
 #include "invariants.h"
 #include "mesh_check.h"
-#include "predicates.h"
-#include "recovery.h"
-#include "stop.h"
+#include "delaunay/predicates.h"
+#include "delaunay/recovery.h"
+#include "delaunay/stop.h"
 
-using namespace lindrove;
+using namespace kit;
+using namespace delaunay;
+
+using namespace delaunay;
 
 
 TEST(EarClipping, AfterACutTheSweepGoesOnFromTheEarsThirdNode)

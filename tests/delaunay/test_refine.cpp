@@ -4,16 +4,19 @@
 #include <cstdio>
 #include <functional>
 
-#include "cleanup.h"
-#include "input.h"
+#include "delaunay/cleanup.h"
+#include "delaunay/input.h"
 #include "invariants.h"
-#include "kernel.h"
+#include "delaunay/kernel.h"
 #include "mesh_check.h"
-#include "recovery.h"
-#include "refine.h"
-#include "stop.h"
+#include "delaunay/recovery.h"
+#include "delaunay/refine.h"
+#include "delaunay/stop.h"
 
-using namespace lindrove;
+using namespace kit;
+using namespace delaunay;
+
+using namespace delaunay;
 
 namespace {
 

@@ -1,8 +1,11 @@
 // Fuzz target: brundel.txt as brundel_tri reads and checks it, and solves a
 // small model by conjugate gradients.
-#include "cg.h"
+#include "solvers/cg.h"
 #include "fuzz_input.h"
-#include "heat.h"
+#include "solvers/heat.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 

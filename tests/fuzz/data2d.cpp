@@ -8,15 +8,18 @@
 
 #include <cstdlib>
 
-#include "assemble.h"
-#include "conditions.h"
-#include "config.h"
-#include "data2d.h"
+#include "mesher/assemble.h"
+#include "mesher/conditions.h"
+#include "mesher/config.h"
+#include "mesher/data2d.h"
 #include "fuzz_input.h"
-#include "grid.h"
-#include "outfile.h"
-#include "scratch.h"
-#include "topology.h"
+#include "mesher/grid.h"
+#include "kit/outfile.h"
+#include "mesher/scratch.h"
+#include "mesher/topology.h"
+
+using namespace kit;
+using namespace mesher;
 
 namespace {
 

@@ -2,8 +2,11 @@
 // entity scan, and its records read back, traced and turned into boundary points.
 #include <cstdlib>
 
-#include "dxf_reader.h"
+#include "outline/dxf_reader.h"
 #include "outline_run.h"
+
+using namespace kit;
+using namespace outline;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

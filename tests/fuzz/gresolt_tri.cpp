@@ -1,7 +1,10 @@
 // Fuzz target: gresolt.txt as gresolt_tri reads and checks it, and the first
 // fractional steps of a small model (the step checks its values stay finite).
-#include "flow.h"
+#include "solvers/flow.h"
 #include "fuzz_input.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 

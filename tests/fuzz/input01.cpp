@@ -3,12 +3,15 @@
 // checked, triangulated, refined to the node count answered, smoothed,
 // cleaned up and checked.
 #include "fuzz_input.h"
-#include "input.h"
-#include "model.h"
+#include "delaunay/input.h"
+#include "delaunay/model.h"
+
+using namespace kit;
+using namespace delaunay;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace lindrove;
+    using namespace delaunay;
     static Outline& outline = fuzz::table<Outline>();
     static Mesh& mesh = fuzz::table<Mesh>();
     fuzz::fresh(outline);

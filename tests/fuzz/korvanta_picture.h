@@ -1,12 +1,15 @@
 // korvanta in memory: a fresh state with its start values, a model file taken
 // into it as tab 4 takes one, and its picture composed on a surface that draws nothing.
 #pragma once
-#include "canvas.h"
+#include "prepost/canvas.h"
 #include "fuzz_input.h"
-#include "model_file.h"
-#include "picture.h"
-#include "state.h"
-#include "view_fit.h"
+#include "prepost/model_file.h"
+#include "prepost/picture.h"
+#include "prepost/state.h"
+#include "prepost/view_fit.h"
+
+using namespace kit;
+using namespace prepost;
 
 namespace fuzz {
 

@@ -3,8 +3,11 @@
 // shrunk elements; then comes the model file and, after a NUL byte, the result
 // file. The levels are worked out and the bands drawn over the model.
 #include "korvanta_picture.h"
-#include "result_file.h"
-#include "tables.h"
+#include "prepost/result_file.h"
+#include "prepost/tables.h"
+
+using namespace kit;
+using namespace prepost;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,14 +2,17 @@
 // the figures traced and listed, the outer figure chosen, the boundary points
 // placed, their departures and rings checked and written, every output to the console sink.
 #pragma once
-#include "drawing.h"
+#include "outline/drawing.h"
 #include "fuzz_input.h"
-#include "outputs.h"
-#include "points.h"
-#include "records.h"
-#include "rings.h"
-#include "segments.h"
-#include "zukei.h"
+#include "outline/outputs.h"
+#include "outline/points.h"
+#include "outline/records.h"
+#include "outline/rings.h"
+#include "outline/segments.h"
+#include "outline/zukei.h"
+
+using namespace kit;
+using namespace outline;
 
 namespace fuzz {
 

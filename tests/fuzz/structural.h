@@ -5,11 +5,14 @@
 #pragma once
 #include <cstring>
 
-#include "band.h"
+#include "solvers/band.h"
 #include "fuzz_input.h"
-#include "quad_analysis.h"
-#include "subinput.h"
-#include "tri_analysis.h"
+#include "solvers/quad_analysis.h"
+#include "solvers/subinput.h"
+#include "solvers/tri_analysis.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace fuzz {
 

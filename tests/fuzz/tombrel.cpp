@@ -1,10 +1,13 @@
 // Fuzz target: tombrel's three inputs (nalvik.txt, init_heat.txt and
 // result_brundel.txt, cut apart at NUL bytes) read and checked, the thermal
 // loads formed and a small model solved.
-#include "cg.h"
+#include "solvers/cg.h"
 #include "fuzz_input.h"
-#include "thermal.h"
-#include "thermal_input.h"
+#include "solvers/thermal.h"
+#include "solvers/thermal_input.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 

@@ -3,7 +3,10 @@
 
 #include <climits>
 
-#include "args.h"
+#include "mesher/args.h"
+
+using namespace kit;
+using namespace mesher;
 
 TEST(Arguments, ConvertLikeADecimalPrefixAndSaturate)
 {

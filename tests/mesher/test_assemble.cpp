@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "assemble.h"
-#include "outfile.h"
+#include "mesher/assemble.h"
+#include "kit/outfile.h"
 #include "sandbox.h"
+
+using namespace kit;
+using namespace mesher;
 
 namespace {
 

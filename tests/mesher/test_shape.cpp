@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <random>
 
-#include "shape.h"
+#include "mesher/shape.h"
+
+using namespace mesher;
 
 TEST(Serendipity, EachShapeIsOneAtItsPointAndZeroAtTheOthers)
 {

@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "data2d.h"
-#include "topology.h"
+#include "mesher/data2d.h"
+#include "mesher/topology.h"
+
+using namespace kit;
+using namespace mesher;
 
 namespace {
 

@@ -5,9 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "drawing.h"
-#include "records.h"
-#include "scan.h"
+#include "outline/drawing.h"
+#include "outline/records.h"
+#include "kit/scan.h"
+
+using namespace kit;
+using namespace outline;
 
 class Captured {
 public:

@@ -8,10 +8,13 @@
 #include <cstring>
 
 #include "capture.h"
-#include "dxf_reader.h"
+#include "outline/dxf_reader.h"
 #include "dxf_text.h"
-#include "failure.h"
+#include "kit/failure.h"
 #include "sandbox.h"
+
+using namespace kit;
+using namespace outline;
 
 namespace {
 

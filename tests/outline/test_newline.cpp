@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "capture.h"
-#include "geometry.h"
-#include "newline.h"
+#include "outline/geometry.h"
+#include "outline/newline.h"
+
+using namespace kit;
+using namespace outline;
 
 namespace {
 

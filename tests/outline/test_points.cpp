@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "capture.h"
-#include "failure.h"
-#include "geometry.h"
-#include "points.h"
-#include "records.h"
+#include "kit/failure.h"
+#include "outline/geometry.h"
+#include "outline/points.h"
+#include "outline/records.h"
+
+using namespace kit;
+using namespace outline;
 
 namespace {
 

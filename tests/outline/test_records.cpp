@@ -5,9 +5,12 @@
 #include <cmath>
 
 #include "capture.h"
-#include "failure.h"
-#include "geometry.h"
-#include "records.h"
+#include "kit/failure.h"
+#include "outline/geometry.h"
+#include "outline/records.h"
+
+using namespace kit;
+using namespace outline;
 
 namespace {
 

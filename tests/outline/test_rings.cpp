@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "capture.h"
-#include "crossing.h"
-#include "failure.h"
-#include "rings.h"
+#include "outline/crossing.h"
+#include "kit/failure.h"
+#include "outline/rings.h"
+
+using namespace kit;
+using namespace outline;
 
 namespace {
 

@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "capture.h"
-#include "geometry.h"
-#include "failure.h"
-#include "records.h"
-#include "segments.h"
-#include "zukei.h"
+#include "outline/geometry.h"
+#include "kit/failure.h"
+#include "outline/records.h"
+#include "outline/segments.h"
+#include "outline/zukei.h"
+
+using namespace kit;
+using namespace outline;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "state.h"
+#include "prepost/state.h"
+
+using namespace prepost;
 
 inline std::unique_ptr<State> fresh_state(int width = 675, int height = 500)
 {

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
-#include "tables.h"
+#include "prepost/canvas.h"
+#include "prepost/tables.h"
+
+using namespace kit;
+using namespace prepost;
 
 struct Recorded {
     struct Shape_ {

@@ -6,10 +6,13 @@
 
 #include <cmath>
 
-#include "contour.h"
+#include "prepost/contour.h"
 #include "model_state.h"
-#include "picture.h"
+#include "prepost/picture.h"
 #include "recording_canvas.h"
+
+using namespace kit;
+using namespace prepost;
 
 namespace {
 

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "fresh_state.h"
-#include "input.h"
-#include "startup.h"
-#include "view_drag.h"
+#include "prepost/input.h"
+#include "prepost/startup.h"
+#include "prepost/view_drag.h"
+
+using namespace kit;
+using namespace prepost;
 
 namespace {
 

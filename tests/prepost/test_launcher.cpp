@@ -9,13 +9,16 @@
 #include <optional>
 
 #include "fresh_state.h"
-#include "launcher.h"
-#include "model_file.h"
-#include "panel.h"
-#include "picture.h"
+#include "prepost/launcher.h"
+#include "prepost/model_file.h"
+#include "prepost/panel.h"
+#include "prepost/picture.h"
 #include "recording_canvas.h"
-#include "startup.h"
+#include "prepost/startup.h"
 #include "work_dir.h"
+
+using namespace kit;
+using namespace prepost;
 
 namespace {
 

@@ -5,10 +5,13 @@
 
 #include <cmath>
 
-#include "model_draw.h"
+#include "prepost/model_draw.h"
 #include "model_state.h"
-#include "picture.h"
+#include "prepost/picture.h"
 #include "recording_canvas.h"
+
+using namespace kit;
+using namespace prepost;
 
 namespace {
 

@@ -9,10 +9,13 @@
 #include <memory>
 
 #include "fresh_state.h"
-#include "model_file.h"
-#include "panel.h"
-#include "view_fit.h"
+#include "prepost/model_file.h"
+#include "prepost/panel.h"
+#include "prepost/view_fit.h"
 #include "work_dir.h"
+
+using namespace kit;
+using namespace prepost;
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "number_format.h"
+#include "prepost/number_format.h"
+
+using namespace prepost;
 
 namespace {
 

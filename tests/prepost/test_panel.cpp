@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "fresh_state.h"
-#include "panel.h"
-#include "tabs.h"
+#include "prepost/panel.h"
+#include "prepost/tabs.h"
+
+using namespace prepost;
 
 namespace {
 

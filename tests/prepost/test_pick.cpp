@@ -6,10 +6,13 @@
 #include <cmath>
 
 #include "cp932.h"
-#include "input.h"
+#include "prepost/input.h"
 #include "model_state.h"
-#include "panel.h"
-#include "pick.h"
+#include "prepost/panel.h"
+#include "prepost/pick.h"
+
+using namespace kit;
+using namespace prepost;
 
 namespace {
 

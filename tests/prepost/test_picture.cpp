@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "fresh_state.h"
-#include "labels.h"
-#include "panel_labels.h"
-#include "picture.h"
+#include "prepost/labels.h"
+#include "prepost/panel_labels.h"
+#include "prepost/picture.h"
 #include "recording_canvas.h"
+
+using namespace kit;
+using namespace prepost;
 
 namespace {
 

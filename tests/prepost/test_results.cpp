@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model_file.h"
+#include "prepost/model_file.h"
 #include "model_state.h"
 #include "model_text.h"
-#include "panel.h"
-#include "result_file.h"
+#include "prepost/panel.h"
+#include "prepost/result_file.h"
 #include "result_rows.h"
 #include "work_dir.h"
+
+using namespace kit;
+using namespace prepost;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "band.h"
+#include "solvers/band.h"
+
+using namespace solvers;
 
 int gauss_symb_rows(Stiffness& a, double* f, double* x, int n)
 {

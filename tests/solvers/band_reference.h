@@ -3,7 +3,9 @@
 // loops that skip a row with a zero multiplier and stop each update at the
 // pivot row's last non-zero, fast enough for models too wide for the plain ones.
 #pragma once
-#include "structure.h"
+#include "solvers/structure.h"
+
+using namespace solvers;
 
 // The plain band loops, without any check of the pivots.
 void gauss_symb_plain(Stiffness& tkmat, double* tf, double* solve, int dimk);

@@ -16,16 +16,19 @@
 #include <thread>
 #include <vector>
 
-#include "band.h"
-#include "band_kernels.h"
+#include "solvers/band.h"
+#include "solvers/band_kernels.h"
 #include "band_reference.h"
 #include "model_text.h"
-#include "quad_analysis.h"
+#include "solvers/quad_analysis.h"
 #include "result_rows.h"
-#include "results.h"
+#include "solvers/results.h"
 #include "sandbox.h"
-#include "subinput.h"
-#include "tri_analysis.h"
+#include "solvers/subinput.h"
+#include "solvers/tri_analysis.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 

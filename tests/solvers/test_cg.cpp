@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "cg.h"
-#include "failure.h"
-#include "heat.h"
+#include "solvers/cg.h"
+#include "kit/failure.h"
+#include "solvers/heat.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 

@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "flow.h"
+#include "solvers/flow.h"
 #include "flow_cases.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 

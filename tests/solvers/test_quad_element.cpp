@@ -6,9 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "failure.h"
-#include "quad_analysis.h"
-#include "quad_element.h"
+#include "kit/failure.h"
+#include "solvers/quad_analysis.h"
+#include "solvers/quad_element.h"
+
+using namespace kit;
+using namespace solvers;
 
 using namespace quad;
 

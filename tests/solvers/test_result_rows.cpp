@@ -10,7 +10,9 @@
 #include <random>
 #include <string>
 
-#include "outfile.h"
+#include "kit/outfile.h"
+
+using namespace kit;
 
 namespace {
 

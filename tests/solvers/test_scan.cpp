@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "sandbox.h"
-#include "scan.h"
+#include "kit/scan.h"
+
+using namespace kit;
 
 namespace {
 

@@ -3,9 +3,12 @@
 
 #include <cstring>
 
-#include "failure.h"
-#include "tri_analysis.h"
-#include "tri_element.h"
+#include "kit/failure.h"
+#include "solvers/tri_analysis.h"
+#include "solvers/tri_element.h"
+
+using namespace kit;
+using namespace solvers;
 
 namespace {
 

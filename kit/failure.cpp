@@ -1,8 +1,10 @@
 // Formatting and reporting of Failures.
-#include "failure.h"
+#include "kit/failure.h"
 
 #include <cstdarg>
 #include <cstdio>
+
+namespace kit {
 
 std::string strf(const char* format, ...)
 {
@@ -47,3 +49,5 @@ int report_failure(const char* program, const Failure& f)
         std::fprintf(stderr, "%s: %s: %s\n", program, f.file().c_str(), f.what());
     return exit_code(f.status());
 }
+
+}  // namespace kit

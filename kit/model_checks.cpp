@@ -1,7 +1,9 @@
 // Header counts against the limits of the reader's tables, node numbers against the node count, elements without area.
-#include "model_checks.h"
+#include "kit/model_checks.h"
 
 #include <cmath>
+
+namespace kit {
 
 void check_header(Scanner& sc, int np, int nm, int ne, int nb, int nf, HeaderLimits limits)
 {
@@ -39,3 +41,5 @@ void check_element_det(double det, int e, const int* nodes, const char* file)
         fail(Status::model, file,
              strf("element %d: nodes %d %d %d enclose no area", e + 1, nodes[0], nodes[1], nodes[2]));
 }
+
+}  // namespace kit

@@ -1,6 +1,8 @@
 // Checks shared by the readers of the model-file family: header counts and node numbers.
 #pragma once
-#include "scan.h"
+#include "kit/scan.h"
+
+namespace kit {
 
 // Table limits of one reader; 0 where a count has none.
 struct HeaderLimits {
@@ -19,3 +21,5 @@ void check_node_number(const Scanner& sc, int n, int np);
 // Refuses element e (0-based), with the given 1-based nodes, when its signed
 // area (or twice it) is 0 or not finite: it has no shape functions.
 void check_element_det(double det, int e, const int* nodes, const char* file);
+
+}  // namespace kit

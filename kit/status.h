@@ -1,6 +1,8 @@
 // Exit statuses of every program of the suite: the one table callers and scripts rely on.
 #pragma once
 
+namespace kit {
+
 enum class Status : int {
     done = 0,     // finished; every output written
     usage = 1,    // bad command line
@@ -11,3 +13,5 @@ enum class Status : int {
 };
 
 inline int exit_code(Status s) { return static_cast<int>(s); }
+
+}  // namespace kit

@@ -3,7 +3,9 @@
 #pragma once
 #include <string>
 
-#include "failure.h"
+#include "kit/failure.h"
+
+namespace kit {
 
 // Walks the tokens of one file held in memory. It knows the file name and the
 // record it is in, so that a refusal reads
@@ -55,3 +57,5 @@ private:
 // Token grammar, shared with writers' tests: does s[b, e) spell an integer / a real?
 bool is_integer_token(const char* s, size_t n);
 bool is_real_token(const char* s, size_t n);
+
+}  // namespace kit

@@ -1,5 +1,5 @@
 // Whole-or-nothing output files and the shared result row form.
-#include "outfile.h"
+#include "kit/outfile.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cstring>
 
-#include "failure.h"
+#include "kit/failure.h"
+
+namespace kit {
 
 void cannot_write(const std::string& name, int err)
 {
@@ -91,3 +93,5 @@ void put_row(FILE* fp, int number, const double* values, int n)
     }
     std::fputc('\n', fp);
 }
+
+}  // namespace kit

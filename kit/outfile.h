@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace kit {
+
 // A result file is written under a temporary name beside its own and moved into
 // place by commit(), so that a failed or interrupted run leaves the previous file
 // as it was. Any failure to create, write or move it is an output Failure.
@@ -47,3 +49,5 @@ int close_checked(FILE* fp);
 
 // One result row: "%d " with the number, "%e " for each of n values, then "\n".
 void put_row(FILE* fp, int number, const double* values, int n);
+
+}  // namespace kit

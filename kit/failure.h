@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "status.h"
+#include "kit/status.h"
+
+namespace kit {
 
 // A refusal or breakdown that ends the run: which file it concerns (empty when
 // none does), what is wrong, and the exit status it earns.
@@ -43,3 +45,5 @@ int guarded_main(const char* program, F&& steps)
     }
     return exit_code(Status::done);
 }
+
+}  // namespace kit

@@ -1,5 +1,5 @@
 // Token rules of the model-file family, with refusals that name file and record.
-#include "scan.h"
+#include "kit/scan.h"
 
 #include <cerrno>
 #include <climits>
@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+namespace kit {
 
 namespace {
 
@@ -159,3 +161,5 @@ void Scanner::end_read()
     while (pos_ < n && text_[pos_] != '\n') ++pos_;
     if (pos_ < n) ++pos_;
 }
+
+}  // namespace kit
