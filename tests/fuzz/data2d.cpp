@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FILE* out = fuzz::console();
     try {
         clear_marks(b.m, b.t);
-        Scanner sc(files::data2d, fuzz::parts(data + 1, size - 1, 1)[0]);
+        Scanner sc(data2d_file, fuzz::parts(data + 1, size - 1, 1)[0]);
         read_data2d(sc, b.m, cfg, out);
         build_topology(b.m, b.t);
         ScratchFiles scratch;
