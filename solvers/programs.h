@@ -13,10 +13,14 @@ using namespace kit;
 enum class Results { written, left_out };
 
 // Every function below reads its input files through `open` when it comes to
-// them, echoes them on `console`, and solves a model only up to the size given
-// (a program passes its capacity). A fuzz target passes small sizes: solving a
-// large model thousands of times a second is more than it can afford, and a
-// model it does not solve it checks and assembles all the same.
+// them, echoes them on `console`, and solves a model only up to the size given;
+// a program's main passes its files, stdout, its capacity and Results::written
+// (gresolt_tri: its number of steps), and so runs the whole program. Its fuzz
+// target passes the fuzz input, a console that goes nowhere, a small size and
+// Results::left_out (gresolt_tri: a few steps): it leaves out the solution of
+// larger models, which takes too long to repeat thousands of times a second
+// (it still checks and assembles them), and the result files, which would land
+// in the directory it runs in.
 
 // nalvik_tri, constant-strain triangles: reads nalvik.txt, assembles, solves a
 // model of at most `solved_equations` equations in the band and writes the
@@ -38,8 +42,8 @@ void tombrel(const OpenInput& open, FILE* console, int solved_nodes, Results res
 
 // gresolt_tri: reads gresolt.txt, works out the geometry and, for a model of at
 // most `stepped_nodes` nodes, runs `steps` fractional steps, writing both result
-// files after every 20th. A fuzz target runs a few steps, which end before the
-// first output.
+// files after every 20th. Its fuzz target steps only small models, and only a
+// few steps, which end before the first output: 20000 steps take seconds.
 void gresolt_tri(const OpenInput& open, FILE* console, int stepped_nodes, int steps);
 
 }  // namespace solvers
