@@ -7,7 +7,7 @@
 #include "mesher/assemble.h"
 #include "mesher/conditions.h"
 #include "mesher/data2d.h"
-#include "kit/failure.h"
+#include "kit/rerun.h"
 #include "mesher/grid.h"
 #include "kit/outfile.h"
 #include "mesher/scratch.h"
@@ -27,15 +27,23 @@ struct Pelmiro {
 };
 
 Pelmiro state;
+bool ran = false;
 
-void run(const MeshConfig& cfg, int argc, const char* const* argv)
+}  // namespace
+
+void pelmiro(const MeshConfig& cfg, int argc, const char* const* argv, const OpenInput& open, FILE* console,
+             FILE* warnings)
 {
+    // a later run (a fuzz target's) finds everything zero as the first did
+    if (ran) zero_again(state);
+    ran = true;
+
     BlockModel& m = state.model;
     Topology& t = state.topo;
     MeshGrid& g = state.grid;
 
     // 1. partition_number (and mesh_type); too many cells: the usage text only
-    MeshArgs a = read_arguments(cfg, argc, argv, stdout);
+    MeshArgs a = read_arguments(cfg, argc, argv, console);
     if (a.usage_only) return;
     g.n = a.n;
     g.mesh_type = a.mesh_type;
@@ -45,8 +53,8 @@ void run(const MeshConfig& cfg, int argc, const char* const* argv)
 
     // 3. read the block model and work out its keypoints and lines; a model
     //    that cannot be meshed is refused before any file is touched
-    Scanner sc = Scanner::open(data2d_file);
-    read_data2d(sc, m, cfg, stdout);
+    Scanner sc = open(data2d_file);
+    read_data2d(sc, m, cfg, console);
     build_topology(m, t);
 
     // 4. node.txt starts empty; the scratch files take their places with the solver input
@@ -54,11 +62,11 @@ void run(const MeshConfig& cfg, int argc, const char* const* argv)
     nwrite(files::node);
 
     // 5. keypoints, shared sides and lines
-    write_keypoints(m, t, stdout);
-    print_topology(m, t, stdout);
+    write_keypoints(m, t, console);
+    print_topology(m, t, console);
 
     // 6. line points and line nodes
-    mesh_lines(m, t, g, stdout);
+    mesh_lines(m, t, g, console);
 
     // 7. material lines of element.txt
     if (cfg.single_material)
@@ -67,27 +75,20 @@ void run(const MeshConfig& cfg, int argc, const char* const* argv)
         write_materials(files::element, m.nm, m.ee, m.pp, m.hh);
 
     // 8. area nodes, node grids and elements
-    mesh_areas(m, t, cfg, g, stdout);
+    mesh_areas(m, t, cfg, g, console);
 
     // 9. the mark of every model point
-    print_point_marks(m, t, stdout);
+    print_point_marks(m, t, console);
 
     // 10. boundary conditions and forces
-    write_conditions(m, t, g, cfg, state.counts, stdout, stderr);
+    write_conditions(m, t, g, cfg, state.counts, console, warnings);
 
     // 11. the counts
     write_counts(m, t, g, cfg, state.counts);
 
     // 12. the solver input, then the scratch files it was made from
-    assemble_solver_input(cfg, g.mesh_type, stdout);
+    assemble_solver_input(cfg, g.mesh_type, console);
     scratch.commit();
-}
-
-}  // namespace
-
-int pelmiro_main(const MeshConfig& cfg, int argc, const char* const* argv)
-{
-    return guarded_main(cfg.program, [&] { run(cfg, argc, argv); });
 }
 
 }  // namespace mesher

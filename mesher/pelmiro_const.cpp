@@ -4,11 +4,17 @@
 // serendipity mapping, writes the scratch files node.txt, element.txt,
 // bound.txt, force.txt and init.txt and assembles them into nalvik.txt.
 //   $ pelmiro_const 5 0      (5 cells per side; 0 triangles, 1 quadrilaterals)
+#include <cstdio>
+
+#include "kit/failure.h"
+#include "kit/inputs.h"
 #include "mesher/pelmiro.h"
 
+using namespace kit;
 using namespace mesher;
 
 int main(int argc, char** argv)
 {
-    return pelmiro_main(pelmiro_const_config, argc, argv);
+    const MeshConfig& cfg = pelmiro_const_config;
+    return guarded_main(cfg.program, [&] { pelmiro(cfg, argc, argv, open_input, stdout, stderr); });
 }

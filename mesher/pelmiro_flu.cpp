@@ -4,11 +4,17 @@
 // Reynolds number), writes the scratch files and assembles them into
 // gresolt.txt for gresolt_tri.
 //   $ pelmiro_flu 8
+#include <cstdio>
+
+#include "kit/failure.h"
+#include "kit/inputs.h"
 #include "mesher/pelmiro.h"
 
+using namespace kit;
 using namespace mesher;
 
 int main(int argc, char** argv)
 {
-    return pelmiro_main(pelmiro_flu_config, argc, argv);
+    const MeshConfig& cfg = pelmiro_flu_config;
+    return guarded_main(cfg.program, [&] { pelmiro(cfg, argc, argv, open_input, stdout, stderr); });
 }

@@ -4,11 +4,17 @@
 // conductivity), keeps heat inputs on area corners only, writes the scratch
 // files and assembles them into brundel.txt for brundel_tri.
 //   $ pelmiro_hea 8
+#include <cstdio>
+
+#include "kit/failure.h"
+#include "kit/inputs.h"
 #include "mesher/pelmiro.h"
 
+using namespace kit;
 using namespace mesher;
 
 int main(int argc, char** argv)
 {
-    return pelmiro_main(pelmiro_hea_config, argc, argv);
+    const MeshConfig& cfg = pelmiro_hea_config;
+    return guarded_main(cfg.program, [&] { pelmiro(cfg, argc, argv, open_input, stdout, stderr); });
 }

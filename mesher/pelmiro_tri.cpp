@@ -3,11 +3,17 @@
 // writes the scratch files node.txt, element.txt, bound.txt, force.txt and
 // init.txt and assembles them into nalvik.txt.
 //   $ pelmiro_tri 10
+#include <cstdio>
+
+#include "kit/failure.h"
+#include "kit/inputs.h"
 #include "mesher/pelmiro.h"
 
+using namespace kit;
 using namespace mesher;
 
 int main(int argc, char** argv)
 {
-    return pelmiro_main(pelmiro_tri_config, argc, argv);
+    const MeshConfig& cfg = pelmiro_tri_config;
+    return guarded_main(cfg.program, [&] { pelmiro(cfg, argc, argv, open_input, stdout, stderr); });
 }

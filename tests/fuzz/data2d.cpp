@@ -3,32 +3,20 @@
 // placed and the solver input assembled. The mesher works through its scratch
 // files, so the runs take place in a private directory. The first byte picks
 // the mesher, the partition number (1 to 8) and, for pelmiro_const, the
-// element type.
+// element type, given to the mesher as its arguments.
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
-#include "mesher/assemble.h"
-#include "mesher/conditions.h"
-#include "mesher/config.h"
-#include "mesher/data2d.h"
 #include "fuzz_input.h"
-#include "mesher/grid.h"
-#include "kit/outfile.h"
-#include "mesher/scratch.h"
-#include "mesher/topology.h"
+#include "kit/files.h"
+#include "mesher/pelmiro.h"
 
 using namespace kit;
 using namespace mesher;
 
 namespace {
-
-struct Blocks {
-    BlockModel m;
-    Topology t;
-    MeshGrid g;
-    ConditionCounts counts;
-};
 
 const MeshConfig* const meshers[] = {&pelmiro_const_config, &pelmiro_tri_config, &pelmiro_hea_config,
                                      &pelmiro_flu_config};
@@ -49,32 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
     in_scratch_directory();
-    static Blocks& b = fuzz::table<Blocks>();
-    fuzz::fresh(b.m);
-    fuzz::fresh(b.t);
-    fuzz::fresh(b.g);
-    fuzz::fresh(b.counts);
     const MeshConfig& cfg = *meshers[data[0] % 4];
-    b.g.n = 1 + data[0] / 4 % 8;
-    b.g.mesh_type = cfg.takes_mesh_type ? data[0] / 32 % 2 : 0;
+    const std::string n = std::to_string(1 + data[0] / 4 % 8);
+    const std::string mesh_type = std::to_string(data[0] / 32 % 2);
+    const char* const argv[] = {cfg.program, n.c_str(), mesh_type.c_str()};
+    const int argc = cfg.takes_mesh_type ? 3 : 2;
     FILE* out = fuzz::console();
     try {
-        clear_marks(b.m, b.t);
-        Scanner sc(data2d_file, fuzz::parts(data + 1, size - 1, 1)[0]);
-        read_data2d(sc, b.m, cfg, out);
-        build_topology(b.m, b.t);
-        ScratchFiles scratch;
-        nwrite(files::node);
-        write_keypoints(b.m, b.t, out);
-        print_topology(b.m, b.t, out);
-        mesh_lines(b.m, b.t, b.g, out);
-        write_materials(files::element, cfg.single_material ? 1 : b.m.nm, b.m.ee, b.m.pp, b.m.hh);
-        mesh_areas(b.m, b.t, cfg, b.g, out);
-        print_point_marks(b.m, b.t, out);
-        write_conditions(b.m, b.t, b.g, cfg, b.counts, out, out);
-        write_counts(b.m, b.t, b.g, cfg, b.counts);
-        assemble_solver_input(cfg, b.g.mesh_type, out);
-        scratch.commit();
+        pelmiro(cfg, argc, argv, fuzz::held_files(data + 1, size - 1, {data2d_file}), out, out);
     } catch (const Failure&) {
     }
     return 0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/inputs.h"
+
 namespace fuzz {
 
 // The parts of one input, cut at NUL bytes: a program that reads several files
@@ -23,6 +25,18 @@ inline std::vector<std::string> parts(const uint8_t* data, size_t size, size_t c
         i = j + 1;
     }
     return out;
+}
+
+// The input files of a program's run held in memory: the parts of the input,
+// one per name in `names`, in that order; a file not named there is empty.
+inline kit::OpenInput held_files(const uint8_t* data, size_t size, std::vector<std::string> names)
+{
+    std::vector<std::string> texts = parts(data, size, names.size());
+    return [names, texts](const char* file) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == file) return kit::Scanner(file, texts[i]);
+        return kit::Scanner(file, "");
+    };
 }
 
 // The echo of a run goes to the console; thousands of runs a second must not.

@@ -3,6 +3,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::structural(data, size, 4);
+    fuzz::structural(data, size, solvers::nalvik_quad);
     return 0;
 }

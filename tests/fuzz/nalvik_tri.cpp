@@ -3,6 +3,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::structural(data, size, 3);
+    fuzz::structural(data, size, solvers::nalvik_tri);
     return 0;
 }
