@@ -59,8 +59,8 @@ enum class ForceState : int { off = 0, plus = 1, minus = -1, zero = 2 };
 enum ButtonState : int { button_white = -1, button_grey = 0, button_blue = 2 };
 
 // Everything korvanta knows, in one object so that the logic can be run on a
-// fresh copy without a window. Every value is zero until init_state sets the
-// start values that are not.
+// fresh copy without a window. Every value is zero, false or off until
+// init_state sets the start values that are not.
 struct State : Model, NodeResults {
     // Whether a result file has been read, and the contour levels of node_scalar.
     bool result_source = false;
