@@ -196,23 +196,6 @@ void fill_triangle_bands(Canvas& c, const State& k, float vmin, float vmax, floa
     bands_at(c, k, vmin, vmax, step, nodes, vals, nullptr);
 }
 
-void fill_triangle_bands_deformed(Canvas& c, const State& k, float vmin, float vmax, float step, const int nodes[3],
-                                  const float vals[3], const float* result_values)
-{
-    bands_at(c, k, vmin, vmax, step, nodes, vals, result_values);
-}
-
-void fill_triangle_flat(Canvas& c, const State& k, const int nodes[3], const float vals[3])
-{
-    flat_at(c, k, nodes, vals, nullptr);
-}
-
-void fill_triangle_flat_deformed(Canvas& c, const State& k, const int nodes[3], const float vals[3],
-                                 const float* result_values)
-{
-    flat_at(c, k, nodes, vals, result_values);
-}
-
 void sort_by_value(const float vals[3], int order[3])
 {
     for (int j = 0; j < 3; ++j) order[j] = j;

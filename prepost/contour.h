@@ -21,13 +21,6 @@ void draw_contours_quad(Canvas& c, const State& k, const float* values);
 // lines, a level that equals the middle value taken on the upper edge.
 void fill_triangle_bands(Canvas& c, const State& k, float vmin, float vmax, float step, const int nodes[3],
                          const float vals[3]);
-// The same at the positions displaced by the pairs of result_values.
-void fill_triangle_bands_deformed(Canvas& c, const State& k, float vmin, float vmax, float step, const int nodes[3],
-                                  const float vals[3], const float* result_values);
-// One triangle wholly in the top band (red).
-void fill_triangle_flat(Canvas& c, const State& k, const int nodes[3], const float vals[3]);
-void fill_triangle_flat_deformed(Canvas& c, const State& k, const int nodes[3], const float vals[3],
-                                 const float* result_values);
 
 // order[0..2]: the positions 0..2 by value, highest first; equal values keep
 // their order.

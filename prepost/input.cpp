@@ -31,27 +31,27 @@ void mouse_event(State& k, int button, int state, int x, int y, int modifiers)
         if (x > layout::model_left) {
             k.drag_x = x;
             k.drag_y = y;
-            k.zoom_drag = 1;
+            k.zoom_drag = true;
         }
     } else {
-        k.zoom_drag = 0;
+        k.zoom_drag = false;
     }
 
     std::printf(text::mouse_state, x, y, button, state);
 
-    if (!left_press) k.pan_drag = 0;
+    if (!left_press) k.pan_drag = false;
     if (left_press && x < layout::model_left) {
         panel_click(k, x, y);
     } else if (left_press) {
-        const bool picking = k.pick_fix_x == 1 || k.pick_fix_y == 1 || k.force_state_x != 0 ||
-                             k.force_state_y != 0;
+        const bool picking = k.pick_fix_x || k.pick_fix_y || k.force_state_x != ForceState::off ||
+                             k.force_state_y != ForceState::off;
         if (ctrl && picking) {
-            k.pan_drag = 0;
+            k.pan_drag = false;
             pick_node(k, x, y);
         } else {
             k.drag_x = x;
             k.drag_y = y;
-            k.pan_drag = 1;
+            k.pan_drag = true;
         }
     }
 }

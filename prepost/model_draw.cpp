@@ -40,7 +40,7 @@ void draw_mesh(Canvas& c, const State& k, int nodes_per_element, int width)
         if (!element_drawable(k, e, kn)) continue;
         const int* nodes = &k.element_nodes[kn * e];
         float cx = 0, cy = 0;
-        if (k.shrink_on > 0) {
+        if (k.shrink_on) {
             for (int a = 0; a < kn; ++a) {
                 cx += k.node_x[nodes[a] - 1];
                 cy += k.node_y[nodes[a] - 1];
@@ -52,7 +52,7 @@ void draw_mesh(Canvas& c, const State& k, int nodes_per_element, int width)
         for (int a = 0; a < kn; ++a) {
             const int i = nodes[a] - 1;
             float x = k.node_x[i], y = k.node_y[i];
-            if (k.shrink_on > 0) {
+            if (k.shrink_on) {
                 x = cx + shrink_factor * (x - cx);
                 y = cy + shrink_factor * (y - cy);
             }

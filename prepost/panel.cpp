@@ -34,7 +34,7 @@ PanelHit panel_hit(int x, int y, int window_height)
     row_edges(window_height, edge);
     for (int r = 1; r <= panel_rows; ++r)
         if (y < edge[r - 1]) {
-            hit.code = 10 * r + column;
+            hit.code = button_code(r, column);
             break;
         }
     return hit;
@@ -51,22 +51,22 @@ void panel_click(State& k, int x, int y)
 void dispatch_button(State& k, int tab, int code)
 {
     assert(tab >= 0 && tab <= tab_count);
-    k.pushed_row = code / 10;
-    k.pushed_col = code - 10 * k.pushed_row;
+    k.pushed_row = button_row(code);
+    k.pushed_col = button_column(code);
 
-    if (tab >= 1 && k.tab_state[tab - 1] == 0) {
-        for (int t = 1; t <= tab_count; ++t) k.tab_state[t - 1] = 0;
-        k.tab_state[tab - 1] = 1;
+    if (tab >= 1 && !k.tab_state[tab - 1]) {
+        for (int t = 1; t <= tab_count; ++t) k.tab_state[t - 1] = false;
+        k.tab_state[tab - 1] = true;
     }
 
     if (code != 0) {
         assert(k.pushed_row >= 1 && k.pushed_row <= panel_rows);
         assert(k.pushed_col >= 1 && k.pushed_col <= panel_cols);
-        int& chosen = k.button_state[k.pushed_row - 1][k.pushed_col - 1];
+        ButtonState& chosen = k.button_state[k.pushed_row - 1][k.pushed_col - 1];
         if (chosen == button_grey) {
             for (auto& row : k.button_state)
-                for (int& b : row)
-                    if (b > button_grey) b = button_grey;
+                for (ButtonState& b : row)
+                    if (b == button_blue) b = button_grey;
             chosen = button_blue;
         }
     }

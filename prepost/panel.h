@@ -3,12 +3,13 @@
 // routine of the chosen tab.
 #pragma once
 
+#include "prepost/button.h"
 #include "prepost/state.h"
 
 namespace prepost {
 
 // What a click at window pixel (x, y), origin top left, hits: tab 1..6 or 0,
-// and the button code 10 * row + column (11 to 123), 0 when no button is hit.
+// and the button code of the row and column (11 to 123), 0 when no button is hit.
 struct PanelHit {
     int tab;
     int code;

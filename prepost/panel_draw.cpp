@@ -19,7 +19,7 @@ void put_label(Canvas& c, LabelId id, float x, float y, float z)
     c.bitmap(label_image(id));
 }
 
-const Rgb& button_colour(int state)
+const Rgb& button_colour(ButtonState state)
 {
     if (state == button_blue) return button_blue_colour;
     if (state == button_white) return button_white_colour;
@@ -68,7 +68,7 @@ void draw_tabs(Canvas& c, const State& k, const Box& box)
     for (int t = 1; t <= tab_count; ++t) {
         const float left = box.xmin + (t - 1) % 3 * cw;
         const float bottom = box.ymin + (t <= 3 ? 0 : ch);  // tabs 4 to 6 on top
-        set_colour(c, k.tab_state[t - 1] == 1 ? tab_selected_colour : band_colour[t]);
+        set_colour(c, k.tab_state[t - 1] ? tab_selected_colour : band_colour[t]);
         fill_rect(c, left, bottom, z, cw, ch);
         set_colour(c, label_colour);
         put_label(c, tab_label(t), left + tab_label_inset(t) * g, bottom + 0.2f * ch, z);

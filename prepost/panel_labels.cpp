@@ -73,12 +73,12 @@ static_assert(sizeof tab_labels / sizeof tab_labels[0] == tab_count);
 LabelId kind_label(int nodes_per_element) { return nodes_per_element == 3 ? L::tri : L::quad; }
 
 // The mark of a force state beside its "FX" or "FY": plus, minus, zero, or none when off.
-LabelId force_mark(int state)
+LabelId force_mark(ForceState state)
 {
     switch (state) {
-    case 1: return L::mark_plus;
-    case -1: return L::mark_minus;
-    case 2: return L::mark_zero;
+    case ForceState::plus: return L::mark_plus;
+    case ForceState::minus: return L::mark_minus;
+    case ForceState::zero: return L::mark_zero;
     default: return L::none;
     }
 }

@@ -40,27 +40,30 @@ int nearest_node(const State& k, ModelPoint p)
 
 namespace {
 
+// A fix flag of the model file: 0 becomes 1, anything else 0.
+void toggle_fix(int& flag) { flag = flag == 0 ? 1 : 0; }
+
 // What a force state writes over a node's force component.
-void apply_force_state(int state, float force, float& f)
+void apply_force_state(ForceState state, float force, float& f)
 {
-    if (state == 2)
+    if (state == ForceState::zero)
         f = 0;
-    else if (state == 1 || state == -1)
-        f = static_cast<float>(state) * force;
+    else if (state == ForceState::plus || state == ForceState::minus)
+        f = static_cast<float>(static_cast<int>(state)) * force;  // the state's number is the sign
 }
 
 }  // namespace
 
 void pick_node(State& k, int x, int y)
 {
-    k.pan_drag = 0;
+    k.pan_drag = false;
     ModelPoint p;
     const int r = model_point_at(k, x, y, p) ? nearest_node(k, p) : 0;
     std::printf(text::pick_found, r);
 
     if (r > 0) {
-        if (k.pick_fix_x == 1) toggle(k.fix_x[r - 1]);
-        if (k.pick_fix_y == 1) toggle(k.fix_y[r - 1]);
+        if (k.pick_fix_x) toggle_fix(k.fix_x[r - 1]);
+        if (k.pick_fix_y) toggle_fix(k.fix_y[r - 1]);
     }
     // the force follows the zoom: 0.001 E t times the width of the view box,
     // in single precision like the tables it goes into
@@ -73,38 +76,38 @@ void pick_node(State& k, int x, int y)
     }
 }
 
-int next_force_state(int s)
+ForceState next_force_state(ForceState s)
 {
     switch (s) {
-    case 0: return 1;
-    case 1: return -1;
-    case -1: return 2;
-    default: return 0;
+    case ForceState::off: return ForceState::plus;
+    case ForceState::plus: return ForceState::minus;
+    case ForceState::minus: return ForceState::zero;
+    default: return ForceState::off;
     }
 }
 
 void pick_mode_button(State& k)
 {
     // a fix mode shows the markers and ends the other mode and the force states
-    auto fix_mode = [&](int& mode, int& other) {
-        k.show_bc = 1;
-        other = 0;
-        k.show_loads = 0;
-        k.force_state_x = k.force_state_y = 0;
+    auto fix_mode = [&](bool& mode, bool& other) {
+        k.show_bc = true;
+        other = false;
+        k.show_loads = false;
+        k.force_state_x = k.force_state_y = ForceState::off;
         toggle(mode);
     };
     // a force state shows the arrows and ends the other axis's state
-    auto force_step = [&](int& state, int& other) {
-        k.show_loads = 1;
-        other = 0;
+    auto force_step = [&](ForceState& state, ForceState& other) {
+        k.show_loads = true;
+        other = ForceState::off;
         state = next_force_state(state);
-        std::printf(text::force_states, k.force_state_x, k.force_state_y);
+        std::printf(text::force_states, static_cast<int>(k.force_state_x), static_cast<int>(k.force_state_y));
     };
     switch (pushed_code(k)) {
-    case 92: fix_mode(k.pick_fix_x, k.pick_fix_y); break;
-    case 93: fix_mode(k.pick_fix_y, k.pick_fix_x); break;
-    case 102: force_step(k.force_state_x, k.force_state_y); break;
-    case 103: force_step(k.force_state_y, k.force_state_x); break;
+    case fix_x_button: fix_mode(k.pick_fix_x, k.pick_fix_y); break;
+    case fix_y_button: fix_mode(k.pick_fix_y, k.pick_fix_x); break;
+    case force_x_button: force_step(k.force_state_x, k.force_state_y); break;
+    case force_y_button: force_step(k.force_state_y, k.force_state_x); break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 // pick modes and force states that say what a pick changes.
 #pragma once
 
+#include "prepost/button.h"
 #include "prepost/state.h"
 
 namespace prepost {
@@ -26,12 +27,16 @@ int nearest_node(const State& k, ModelPoint p);
 // no node prints the same two lines with node 0 and changes nothing.
 void pick_node(State& k, int x, int y);
 
-// Rows 9 and 10 of tabs 4 and 5 (pushed_row, pushed_col): the x-fix and
-// y-fix pick modes, which show the markers, and the next x-force and y-force
-// states (off, plus, minus, zero, off ...), which show the arrows.
+// The buttons of rows 9 and 10 of tabs 4 and 5: the x-fix and y-fix pick
+// modes, which show the markers, and the next x-force and y-force states
+// (off, plus, minus, zero, off ...), which show the arrows.
+constexpr int fix_x_button = button_code(9, 2), fix_y_button = button_code(9, 3);
+constexpr int force_x_button = button_code(10, 2), force_y_button = button_code(10, 3);
+
+// What the pick button of the click (pushed_row, pushed_col) does.
 void pick_mode_button(State& k);
 
-// The force state after s: 0, 1, -1, 2, then 0 again.
-int next_force_state(int s);
+// The force state after s: off, plus, minus, zero, then off again.
+ForceState next_force_state(ForceState s);
 
 }  // namespace prepost

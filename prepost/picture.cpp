@@ -70,23 +70,23 @@ void compose_picture(State& k, Canvas& c)
 void draw_model(State& k, Canvas& c, bool visible)
 {
     std::printf(text::pushed_button, k.pushed_row, k.pushed_col);
-    if (visible && k.model_loaded > 0) {
+    if (visible && k.model_loaded) {
         draw_mesh(c, k, k.element_mode, k.shrink_on ? 1 : 2);
         // the bands cover the mesh and lie under the markers, arrows and
         // numbers; while the view is dragged they are left out, which keeps
         // the drag quick on a large mesh
-        if (k.results_shown == 1 && !k.pan_drag && !k.zoom_drag) {
+        if (k.results_shown && !k.pan_drag && !k.zoom_drag) {
             if (k.element_mode == 3)
                 draw_contours_tri(c, k, k.node_scalar);
             else
                 draw_contours_quad(c, k, k.node_scalar);
         }
-        if (k.show_bc == 1) draw_fix_markers(c, k);
-        if (k.show_loads == 1) draw_force_arrows(c, k);
-        if (k.show_numbers == 1) draw_node_numbers(c, k);
+        if (k.show_bc) draw_fix_markers(c, k);
+        if (k.show_loads) draw_force_arrows(c, k);
+        if (k.show_numbers) draw_node_numbers(c, k);
         // a pick mode or a force state shows what it changes, whatever the switches say
-        if (k.pick_fix_x == 1 || k.pick_fix_y == 1) draw_fix_markers(c, k);
-        if (k.force_state_x != 0 || k.force_state_y != 0) draw_force_arrows(c, k);
+        if (k.pick_fix_x || k.pick_fix_y) draw_fix_markers(c, k);
+        if (k.force_state_x != ForceState::off || k.force_state_y != ForceState::off) draw_force_arrows(c, k);
     }
     k.pushed_row = 0;
     k.pushed_col = 0;

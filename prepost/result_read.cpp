@@ -35,7 +35,7 @@ bool read_node_results(State& k, int type, int kind)
 {
     assert(type >= 0 && type < result_type_count);
     const ResultFile& f = result_file[type];
-    k.result_source = 1;
+    k.result_source = true;
     std::printf("%s", f.console);
     std::printf(text::result_choice, type, kind);
     try {
@@ -43,7 +43,7 @@ bool read_node_results(State& k, int type, int kind)
         read_results_text(k, sc, type, kind, k.node_count, stdout);
     } catch (const Failure& failure) {
         report_failure(text::program, failure);
-        k.results_shown = 0;  // no contours rather than contours of another file
+        k.results_shown = false;  // no contours rather than contours of another file
         return false;
     }
     return true;

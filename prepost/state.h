@@ -49,39 +49,43 @@ struct NodeResults {
     float max_disp = 0;
 };
 
+// What a pick writes over a node's x or y force: nothing, plus or minus the
+// pick force, or zero. The numbers are the ones the console prints after a
+// force-state button.
+enum class ForceState : int { off = 0, plus = 1, minus = -1, zero = 2 };
+
+// The colour of a button: grey, blue while it is the one chosen, and white
+// for column 1, which acts but is never shown as chosen.
+enum ButtonState : int { button_white = -1, button_grey = 0, button_blue = 2 };
+
 // Everything korvanta knows, in one object so that the logic can be run on a
-// fresh copy without a window. Every value is zero until init_state sets the
-// start values that are not.
+// fresh copy without a window. Every value is zero, false or off until
+// init_state sets the start values that are not.
 struct State : Model, NodeResults {
     // Whether a result file has been read, and the contour levels of node_scalar.
-    int result_source = 0;
+    bool result_source = false;
     float contour_level[level_count] = {};
 
     // Window and view box.
     int window_width = 0, window_height = 0;  // as last given to reshape
     float view_xmin = 0, view_xmax = 0, view_ymin = 0, view_ymax = 0, view_zmin = 0, view_zmax = 0;
     int drag_x = 0, drag_y = 0;  // window position of the last drag step
-    int pan_drag = 0, zoom_drag = 0;
+    bool pan_drag = false, zoom_drag = false;
 
     // Panel.
     int current_tab = 0;                 // 0 until a tab is hit, then 1..6
     int pushed_row = 0, pushed_col = 0;  // button of the last click until it has been drawn
-    int tab_state[tab_count + 1] = {};   // tab t at t - 1: 0 normal, 1 selected
-    int button_state[panel_rows][panel_cols] = {};  // 0 grey, 2 blue (chosen), -1 white
+    bool tab_state[tab_count + 1] = {};  // tab t at t - 1: whether it is selected
+    ButtonState button_state[panel_rows][panel_cols] = {};
 
     // Modes and display switches.
     int element_mode = 0;  // nodes per element of the model file: 8 data2d.txt, 3 or 4 nalvik.txt
     int element_type = 0;  // 3 triangles or 4 quadrilaterals for the mesher and solver commands
-    int model_loaded = 0, results_shown = 0, deform_on = 0;
-    int shrink_on = 0, show_numbers = 0, show_bc = 0, show_loads = 0;
-    int pick_fix_x = 0, pick_fix_y = 0;
-    int force_state_x = 0, force_state_y = 0;  // 0 off, 1 plus, -1 minus, 2 zero
+    bool model_loaded = false, results_shown = false, deform_on = false;
+    bool shrink_on = false, show_numbers = false, show_bc = false, show_loads = false;
+    bool pick_fix_x = false, pick_fix_y = false;
+    ForceState force_state_x = ForceState::off, force_state_y = ForceState::off;
 };
-
-// Button states.
-constexpr int button_grey = 0;
-constexpr int button_blue = 2;
-constexpr int button_white = -1;
 
 // The start values of a run: the unit view box, column 1 of the panel white
 // for good, no tab selected, block models (8 points per area) and triangles.

@@ -11,15 +11,15 @@ using namespace kit;
 void run_meshers(State& k)
 {
     switch (pushed_code(k)) {
-    case 12:
+    case button_code(1, 2):
         run_command(Command::delaunay_outline, false);
         run_command(Command::delaunay_mesh, false);
         break;
-    case 13:
+    case button_code(1, 3):
         run_command(Command::tessan_outline, false);
         run_command(Command::tessan_mesh, false);
         break;
-    case 22:
+    case button_code(2, 2):
         run_command(Command::quad_mesh1, false);
         run_command(Command::quad_mesh2, false);
         run_command(Command::quad_mesh3, false);

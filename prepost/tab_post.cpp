@@ -14,7 +14,7 @@ namespace {
 // file leaves the contours off.
 bool show_result(State& k, int type, int kind)
 {
-    k.results_shown = 1;
+    k.results_shown = true;
     if (!read_node_results(k, type, kind)) return false;
     compute_contour_levels(k);
     return true;
@@ -25,22 +25,22 @@ bool show_result(State& k, int type, int kind)
 void post_tab(State& k)
 {
     // entry step: the pick modes last only until this click
-    k.pick_fix_x = 0;
-    k.pick_fix_y = 0;
+    k.pick_fix_x = false;
+    k.pick_fix_y = false;
 
     // rows 1, 2 and 6 to 10 show a result, the last one read on a button
     // that reads none; every one of them but row 1 leaves the deformed shape
     const int row = k.pushed_row;
-    if (row == 2 || (row >= 6 && row <= 10)) k.deform_on = 0;
-    if (row == 1 || row == 2 || (row >= 6 && row <= 10)) k.results_shown = 1;
+    if (row == 2 || (row >= 6 && row <= 10)) k.deform_on = false;
+    if (row == 1 || row == 2 || (row >= 6 && row <= 10)) k.results_shown = true;
 
     const int code = pushed_code(k);
-    if (code == 42) toggle(k.show_bc);
-    if (code == 43) toggle(k.show_loads);
+    if (code == button_code(4, 2)) toggle(k.show_bc);
+    if (code == button_code(4, 3)) toggle(k.show_loads);
     for (const ResultButton& b : result_buttons) {
         if (b.code != code) continue;
         // the deformed shape switches only with displacements to draw it by
-        if (show_result(k, b.type, b.kind) && code == 13) {
+        if (show_result(k, b.type, b.kind) && code == deform_button) {
             toggle(k.deform_on);
             std::printf("%s", k.deform_on ? text::deform_on : text::deform_off);
         }

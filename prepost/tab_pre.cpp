@@ -26,33 +26,33 @@ void cycle_element_mode(State& k)
 void pre_tab(State& k)
 {
     // entry step: contours off, and the pick modes last only until this click
-    k.results_shown = 0;
-    k.pick_fix_x = 0;
-    k.pick_fix_y = 0;
+    k.results_shown = false;
+    k.pick_fix_x = false;
+    k.pick_fix_y = false;
 
     switch (pushed_code(k)) {
-    case 31: cycle_element_mode(k); break;
-    case 32:
+    case button_code(3, 1): cycle_element_mode(k); break;
+    case button_code(3, 2):
         // a refused file keeps the model, the view and what is drawn
         if (read_model(k, k.element_mode)) {
             fit_view(k);
-            k.model_loaded = 1;
+            k.model_loaded = true;
         }
         break;
-    case 33: edit_model(k); break;
-    case 52: toggle(k.shrink_on); break;
-    case 53: toggle(k.show_numbers); break;
-    case 72:
-        k.pick_fix_x = 0;
-        k.pick_fix_y = 0;
+    case button_code(3, 3): edit_model(k); break;
+    case button_code(5, 2): toggle(k.shrink_on); break;
+    case button_code(5, 3): toggle(k.show_numbers); break;
+    case button_code(7, 2):
+        k.pick_fix_x = false;
+        k.pick_fix_y = false;
         toggle(k.show_bc);
         break;
-    case 73:
-        k.force_state_x = 0;
-        k.force_state_y = 0;
+    case button_code(7, 3):
+        k.force_state_x = ForceState::off;
+        k.force_state_y = ForceState::off;
         toggle(k.show_loads);
         break;
-    case 92: case 93: case 102: case 103: pick_mode_button(k); break;
+    case fix_x_button: case fix_y_button: case force_x_button: case force_y_button: pick_mode_button(k); break;
     default: break;
     }
 }

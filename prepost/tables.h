@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/files.h"  // the names of the model and result files
+#include "prepost/button.h"
 
 namespace prepost {
 using namespace kit;
@@ -119,12 +120,13 @@ constexpr int result_kind_count = 4;
 struct ResultButton {
     int code, type, kind;
 };
+constexpr int deform_button = button_code(1, 3);  // also switches the deformed shape
 static constexpr ResultButton result_buttons[] = {
-    {12, 0, 0}, {13, 0, 0},  // displacement magnitude; 13 also switches the deformed shape
-    {22, 1, 0}, {23, 2, 0},  // equivalent stress, equivalent strain
-    {62, 0, 1}, {63, 0, 2},  // ux, uy
-    {72, 1, 1}, {73, 1, 2}, {82, 1, 3},  // sx, sy, txy
-    {92, 2, 1}, {93, 2, 2}, {102, 2, 3},  // ex, ey, gxy
+    {button_code(1, 2), 0, 0}, {deform_button, 0, 0},         // displacement magnitude
+    {button_code(2, 2), 1, 0}, {button_code(2, 3), 2, 0},     // equivalent stress, equivalent strain
+    {button_code(6, 2), 0, 1}, {button_code(6, 3), 0, 2},     // ux, uy
+    {button_code(7, 2), 1, 1}, {button_code(7, 3), 1, 2}, {button_code(8, 2), 1, 3},   // sx, sy, txy
+    {button_code(9, 2), 2, 1}, {button_code(9, 3), 2, 2}, {button_code(10, 2), 2, 3},  // ex, ey, gxy
 };
 
 struct Rgb {

@@ -4,6 +4,7 @@
 // tab itself, which runs only the entry step.
 #pragma once
 
+#include "prepost/button.h"
 #include "prepost/state.h"
 
 namespace prepost {
@@ -13,10 +14,9 @@ void pre_tab(State& k);
 void mesh_solve_tab(State& k);
 void post_tab(State& k);
 
-// The button of the click as its code, 10 * row + column (32 is row 3, column 2).
-inline int pushed_code(const State& k) { return 10 * k.pushed_row + k.pushed_col; }
+// The button of the click as its code.
+inline int pushed_code(const State& k) { return button_code(k.pushed_row, k.pushed_col); }
 
-// A display switch: 0 turns on, anything else off.
-inline void toggle(int& flag) { flag = flag == 0 ? 1 : 0; }
+inline void toggle(bool& flag) { flag = !flag; }
 
 }  // namespace prepost

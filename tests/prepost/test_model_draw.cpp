@@ -179,17 +179,18 @@ TEST(ModelPicture, TheSwitchesChooseWhatIsDrawnInOrder)
 {
     struct Case {
         const char* what;
-        int loaded, show_bc, show_loads, show_numbers, pick_fix_x, force_state_y;
+        int loaded, show_bc, show_loads, show_numbers, pick_fix_x;
+        ForceState force_state_y;
         const char* shapes;  // m mesh, f marker, a arrow piece
         int numbers;
     };
     const Case cases[] = {
-        {"not read through tab 4", 0, 1, 1, 1, 0, 0, "", 0},
-        {"mesh only", 1, 0, 0, 0, 0, 0, "m", 0},
-        {"everything", 1, 1, 1, 1, 0, 0, "mfaaaa", 2},
-        {"an x-fix pick mode shows the markers", 1, 0, 0, 0, 1, 0, "mf", 0},
-        {"a force state shows the arrows", 1, 0, 0, 0, 0, 1, "maaaa", 0},
-        {"markers twice while picking", 1, 1, 0, 0, 1, 0, "mff", 0},
+        {"not read through tab 4", 0, 1, 1, 1, 0, ForceState::off, "", 0},
+        {"mesh only", 1, 0, 0, 0, 0, ForceState::off, "m", 0},
+        {"everything", 1, 1, 1, 1, 0, ForceState::off, "mfaaaa", 2},
+        {"an x-fix pick mode shows the markers", 1, 0, 0, 0, 1, ForceState::off, "mf", 0},
+        {"a force state shows the arrows", 1, 0, 0, 0, 0, ForceState::plus, "maaaa", 0},
+        {"markers twice while picking", 1, 1, 0, 0, 1, ForceState::off, "mff", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -155,12 +155,12 @@ TEST(TabEntrySteps, ClicksInTabsFourToSixEndThePickModes)
         k->element_mode = c.mode;
         k->results_shown = 1;
         k->pick_fix_x = k->pick_fix_y = 1;
-        k->force_state_x = -1;
+        k->force_state_x = ForceState::minus;
         console_of([&] { dispatch_button(*k, c.tab, 0); });
         const bool ends_picks = c.tab >= 4;
         EXPECT_EQ(k->pick_fix_x, ends_picks ? 0 : 1) << "tab " << c.tab;
         EXPECT_EQ(k->pick_fix_y, ends_picks ? 0 : 1) << "tab " << c.tab;
-        EXPECT_EQ(k->force_state_x, -1) << "force states survive every entry step";
+        EXPECT_EQ(k->force_state_x, ForceState::minus) << "force states survive every entry step";
         EXPECT_EQ(k->results_shown, c.results_shown) << "tab " << c.tab;
         EXPECT_EQ(k->element_type, c.element_type) << "tab " << c.tab << " mode " << c.mode;
     }

@@ -143,18 +143,19 @@ TEST(Pick, ForceStatesWriteThePickForceWhichFollowsTheZoom)
 {
     struct Case {
         const char* what;
-        int state_x, state_y;
+        ForceState state_x, state_y;
         float box_width;
         const char* printed;
         float fx, fy;  // node 3's force after the pick, from (5, -7)
     };
     const Case cases[] = {
-        {"plus in x", 1, 0, 10, "2.000000e+01", 20, -7},
-        {"minus in x", -1, 0, 10, "2.000000e+01", -20, -7},
-        {"zero in y", 0, 2, 10, "2.000000e+01", 5, 0},
-        {"plus in y", 0, 1, 10, "2.000000e+01", 5, 20},
-        {"off: unchanged, the force still printed", 0, 0, 10, "2.000000e+01", 5, -7},
-        {"zoomed in to half the width: half the force", 1, 0, 5, "1.000000e+01", 10, -7},
+        {"plus in x", ForceState::plus, ForceState::off, 10, "2.000000e+01", 20, -7},
+        {"minus in x", ForceState::minus, ForceState::off, 10, "2.000000e+01", -20, -7},
+        {"zero in y", ForceState::off, ForceState::zero, 10, "2.000000e+01", 5, 0},
+        {"plus in y", ForceState::off, ForceState::plus, 10, "2.000000e+01", 5, 20},
+        {"off: unchanged, the force still printed", ForceState::off, ForceState::off, 10, "2.000000e+01", 5, -7},
+        {"zoomed in to half the width: half the force", ForceState::plus, ForceState::off, 5, "1.000000e+01", 10,
+         -7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,8 +181,8 @@ TEST(Pick, APickThatFindsNoNodeChangesNothing)
     auto k = square_model();
     set_box(*k, 100, 110, 100, 110);
     k->pick_fix_x = k->pick_fix_y = 1;
-    k->force_state_x = 1;
-    k->force_state_y = 2;
+    k->force_state_x = ForceState::plus;
+    k->force_state_y = ForceState::zero;
     for (int i = 0; i < 8; ++i) k->node_force[i] = 3;
     EXPECT_EQ(console_of([&] { pick_node(*k, 450, 275); }), pick_lines(0, "2.000000e+01"));
     for (int i = 0; i < 4; ++i) {
@@ -225,7 +226,7 @@ TEST(PickModes, TheForceButtonsCycleAndPrintBothStates)
         EXPECT_EQ(console_of([&] { dispatch_button(*k, tab, 103); }), go3 + "BC F = 0 -1\n");
         EXPECT_EQ(console_of([&] { dispatch_button(*k, tab, 102); }), go + "BC F = 1 0\n");
     }
-    EXPECT_EQ(next_force_state(7), 0) << "any other value turns the state off";
+    EXPECT_EQ(next_force_state(static_cast<ForceState>(7)), ForceState::off) << "any other value turns the state off";
 }
 
 TEST(PickModes, TheFixButtonsShowTheMarkersAndEndTheForceStates)
@@ -240,8 +241,8 @@ TEST(PickModes, TheFixButtonsShowTheMarkersAndEndTheForceStates)
             SCOPED_TRACE("tab " + std::to_string(tab) + " button " + std::to_string(c.code));
             auto k = fresh_state();
             k->show_loads = 1;
-            k->force_state_x = 1;
-            k->force_state_y = -1;
+            k->force_state_x = ForceState::plus;
+            k->force_state_y = ForceState::minus;
             k->pick_fix_x = k->pick_fix_y = 1;
             // twice: the tab's entry step ends the mode first, so it is on after either click
             for (int i = 0; i < 2; ++i) {
@@ -251,8 +252,8 @@ TEST(PickModes, TheFixButtonsShowTheMarkersAndEndTheForceStates)
                 EXPECT_EQ(k->pick_fix_y, c.fix_y);
                 EXPECT_EQ(k->show_bc, 1);
                 EXPECT_EQ(k->show_loads, 0);
-                EXPECT_EQ(k->force_state_x, 0);
-                EXPECT_EQ(k->force_state_y, 0);
+                EXPECT_EQ(k->force_state_x, ForceState::off);
+                EXPECT_EQ(k->force_state_y, ForceState::off);
             }
             // any other click in the tab ends the pick mode
             console_of([&] { dispatch_button(*k, tab, 0); });

@@ -269,11 +269,11 @@ TEST(PanelLabels, LabelsFollowTheModesAndForceStates)
     // r10: FX and FY carry the mark of their force state
     const double fx_x = cw + 3 * u, fy_x = 2 * cw + 3 * u, y10 = bottom(10) + 0.4 * rh;
     EXPECT_EQ(images_at(draw(*k), fx_x, y10), V{&label_image(LabelId::fx)});
-    k->force_state_x = -1;
-    k->force_state_y = 2;
+    k->force_state_x = ForceState::minus;
+    k->force_state_y = ForceState::zero;
     EXPECT_EQ(images_at(draw(*k), fx_x, y10), (V{&label_image(LabelId::fx), &label_image(LabelId::mark_minus)}));
     EXPECT_EQ(images_at(draw(*k), fy_x, y10), (V{&label_image(LabelId::fy), &label_image(LabelId::mark_zero)}));
-    k->force_state_x = 1;
+    k->force_state_x = ForceState::plus;
     EXPECT_EQ(images_at(draw(*k), fx_x, y10), (V{&label_image(LabelId::fx), &label_image(LabelId::mark_plus)}));
 
     // tab 5 r1 c1: the element kind of the mesher and solver commands
@@ -313,7 +313,7 @@ TEST(PanelLabels, EveryLabelStaysInsideItsButtonInTheStartWindow)
     const double cw_px = 205 / 3.0, rh_px = 445 / 12.0, ch_px = 22.5, spare = 1.5;
     for (int tab = 1; tab <= 6; ++tab)
         for (int mode : {8, 3, 4})
-            for (int fs : {0, 1, -1, 2}) {
+            for (ForceState fs : {ForceState::off, ForceState::plus, ForceState::minus, ForceState::zero}) {
                 auto k = fresh_state();
                 k->current_tab = tab;
                 k->element_mode = mode;
