@@ -45,7 +45,7 @@ void run()
     // 4. write displacements, Gauss-point and nodal strains and stresses
     StructuralFiles out(model_file);
     out.displacements(s.solve, s.np);
-    quad::write_stress_strain(s, out, tkmat);
+    quad::write_stress_strain(s, out);
     out.commit();
 }
 

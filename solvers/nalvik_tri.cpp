@@ -42,7 +42,7 @@ void run()
     // 4. write displacements, element and nodal strains and stresses
     StructuralFiles out(model_file);
     out.displacements(s.solve, s.np);
-    write_stress_strain(s, out, tkmat);
+    write_stress_strain(s, out);
     out.commit();
 }
 
