@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/model_checks.h"
+#include "solvers/tri_element.h"
 
 namespace solvers {
 using namespace kit;
@@ -13,9 +14,11 @@ void flow_geometry(const FlowModel& m, FlowGeometry& g, const char* file)
     for (int i = 0; i < m.np; ++i) g.minv[i] = 0.0;
     for (int e = 0; e < m.ne; ++e) {
         const int* nd = m.ndn[e];
-        double x1 = m.xx[nd[0] - 1], x2 = m.xx[nd[1] - 1], x3 = m.xx[nd[2] - 1];
-        double y1 = m.yy[nd[0] - 1], y2 = m.yy[nd[1] - 1], y3 = m.yy[nd[2] - 1];
-        double det = (y2 - y3) * x1 + (y3 - y1) * x2 + (y1 - y2) * x3;
+        TriCorners t = tri_corners(m.xx, m.yy, nd);
+        const double *x = t.x, *y = t.y;
+        // expanded along x rather than in tri_det's brackets: the two round
+        // differently, and the velocities and pressures keep this rounding
+        double det = (y[1] - y[2]) * x[0] + (y[2] - y[0]) * x[1] + (y[0] - y[1]) * x[2];
         check_element_det(det, e, nd, file);
         // the magnitude: a clockwise element must not bring a negative mass
         // or turn the pressure matrix indefinite; b and c carry the sign of det
@@ -23,12 +26,11 @@ void flow_geometry(const FlowModel& m, FlowGeometry& g, const char* file)
         g.a[e] = a;
         g.a3[e] = a / 3;
         g.a12[e] = a / 12;
-        g.b[0][e] = (y2 - y3) / det;
-        g.b[1][e] = (y3 - y1) / det;
-        g.b[2][e] = (y1 - y2) / det;
-        g.c[0][e] = (x3 - x2) / det;
-        g.c[1][e] = (x1 - x3) / det;
-        g.c[2][e] = (x2 - x1) / det;
+        TriGradients d = tri_gradients(t, det);
+        for (int k = 0; k < 3; ++k) {
+            g.b[k][e] = d.b[k];
+            g.c[k][e] = d.c[k];
+        }
         for (int k = 0; k < 3; ++k) g.minv[nd[k] - 1] += g.a3[e];
     }
     for (int i = 0; i < m.np; ++i) {

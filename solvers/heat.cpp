@@ -12,18 +12,14 @@ using namespace kit;
 void heat_element(const EbeModel& m, const EbeStore& store, int e, const char* file)
 {
     double area = element_area(m, e, file);
-    int n1 = m.ndn[e][0] - 1, n2 = m.ndn[e][1] - 1, n3 = m.ndn[e][2] - 1;
-    double x1 = m.xx[n1], x2 = m.xx[n2], x3 = m.xx[n3];
-    double y1 = m.yy[n1], y2 = m.yy[n2], y3 = m.yy[n3];
-    double det = tri_det(x1, y1, x2, y2, x3, y3);
+    TriCorners t = tri_corners(m.xx, m.yy, m.ndn[e]);
+    TriGradients g = tri_gradients(t, tri_det(t));
 
     double b[2 * tri_w], bt[3 * tri_w], ke[3 * tri_w];
-    b[0] = (y2 - y3) / det;
-    b[1] = (y3 - y1) / det;
-    b[2] = (y1 - y2) / det;
-    b[tri_w] = (x3 - x2) / det;
-    b[tri_w + 1] = (x1 - x3) / det;
-    b[tri_w + 2] = (x2 - x1) / det;
+    for (int k = 0; k < 3; ++k) {
+        b[k] = g.b[k];
+        b[tri_w + k] = g.c[k];
+    }
     transpose<tri_w>(b, bt, 3, 2);
     seki<tri_w>(bt, b, ke, 3, 2, 3);
     // the magnitude of the area: a clockwise element must not enter as a sink

@@ -24,7 +24,7 @@ int filled = -1;  // the equations whose rows and columns of tkmat the last run 
 
 // The first run finds the tables zero. Any later one (a fuzz target's) zeroes
 // the model and the part of tkmat that the last model's assembly and
-// elimination filled; the averaging sets its own columns before it adds.
+// elimination filled.
 void start()
 {
     if (filled < 0) {
@@ -61,9 +61,9 @@ void run(int k, const OpenInput& open, FILE* console, int solved_equations, Resu
     StructuralFiles out(model_file);
     out.displacements(s.solve, s.np);
     if (k == 3)
-        write_stress_strain(s, out, tkmat);
+        write_stress_strain(s, out);
     else
-        quad::write_stress_strain(s, out, tkmat);
+        quad::write_stress_strain(s, out);
     out.commit();
 }
 

@@ -3,9 +3,11 @@
 #include "solvers/quad_analysis.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kit/failure.h"
 #include "solvers/quad_element.h"
+#include "solvers/strain_pass.h"
 #include "solvers/workmat.h"
 
 namespace solvers {
@@ -70,33 +72,18 @@ void assemble_quad(const Structure& s, Stiffness& tkmat, const char* file)
     }
 }
 
-void write_stress_strain(const Structure& s, StructuralFiles& out, Stiffness& tkmat)
+void write_stress_strain(const Structure& s, StructuralFiles& out)
 {
-    double b[3 * quad_w], d[3 * quad_w], ue[8 * quad_w], eps[3 * quad_w], row[quad_w], sig[3 * quad_w];
-    for (int e = 0; e < s.ne; ++e) {
-        for (int a = 0; a < 4; ++a) {
-            int n = s.ndn[e][a];
-            ue[quad_w * (2 * a)] = s.solve[2 * n - 2];
-            ue[quad_w * (2 * a + 1)] = s.solve[2 * n - 1];
-        }
-        setw1<quad_w>(b, 3, 8);
-        setw1<quad_w>(d, 3, 3);
-        // every value is written as computed: no small strain is rounded to zero
-        for (int p = 0; p < gauss_points; ++p) {
-            bmatrix(s.xx, s.yy, s.ndn, e, nxx(p / 2), nww(p % 2), b);
-            seki<quad_w>(b, ue, eps, 3, 8, 1);
-            transpose<quad_w>(eps, row, 1, 3);
-            require_finite(out.model, "element", "strain", row, 1, 3, e + 1);
-            awrite_no(e + 1, out.strain_elm, row, quad_w, 1, 3);
-            dmatrix(s, d, e);
-            seki<quad_w>(d, eps, sig, 3, 3, 1);
-            transpose<quad_w>(sig, row, 1, 3);
-            require_finite(out.model, "element", "stress", row, 1, 3, e + 1);
-            awrite_no(e + 1, out.stress_elm, row, quad_w, 1, 3);
-        }
-    }
-    ElementNodes mesh{&s.ndn[0][0], 4, 4, s.ne, s.np};
-    out.average(gauss_points, mesh, &tkmat[0][0], max_equations);
+    auto strain = [&s](int e, int p, double* ue, double* eps) {
+        double b[3 * quad_w];
+        bmatrix(s.xx, s.yy, s.ndn, e, nxx(p / 2), nww(p % 2), b);
+        seki<quad_w>(b, ue, eps, 3, 8, 1);
+    };
+    auto elastic = [&s](int e, double* d) { dmatrix(s, d, e); };
+    // every value is written as computed: no small strain is rounded to zero
+    std::vector<double> table(4 * static_cast<std::size_t>(s.np));
+    write_strain_stress<quad_w>(ElementNodes{&s.ndn[0][0], 4, 4, s.ne, s.np}, s.solve,
+                                StrainRows{gauss_points, false}, strain, elastic, out, table.data());
 }
 
 }  // namespace quad

@@ -21,8 +21,7 @@ void assemble_quad(const Structure& s, Stiffness& tkmat, const char* file);
 // Four element rows per element, one per Gauss point, of the strains and
 // stresses of the solution, then their nodal means: every node takes the plain
 // mean of the Gauss-point rows of the elements around it, not extrapolated.
-// tkmat's first four columns are the averaging table.
-void write_stress_strain(const Structure& s, StructuralFiles& out, Stiffness& tkmat);
+void write_stress_strain(const Structure& s, StructuralFiles& out);
 
 }  // namespace quad
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "solvers/strain_pass.h"
 #include "solvers/tri_element.h"
 #include "solvers/workmat.h"
 
@@ -72,28 +73,17 @@ void thermal_fixed(const EbeModel& m, unsigned char* held, double* g)
 void write_thermal_stress_strain(const EbeModel& m, const double* solve, const double* temp, const InitHeat& h,
                                  StructuralFiles& out, double* table)
 {
-    double b[3 * tri_w], d[3 * tri_w], ue[6 * tri_w], eps[3 * tri_w], eps0[3 * tri_w], sig[3 * tri_w], row[tri_w];
-    plane_stress_d<tri_w>(m.ee, m.pp, d);
-    for (int e = 0; e < m.ne; ++e) {
-        for (int a = 0; a < 3; ++a) {
-            int n = m.ndn[e][a];
-            ue[tri_w * (2 * a)] = solve[2 * n - 2];
-            ue[tri_w * (2 * a + 1)] = solve[2 * n - 1];
-        }
+    auto strain = [&](int e, int, double* ue, double* eps) {
+        double b[3 * tri_w], eps0[3 * tri_w];
         bmatrix(m.xx, m.yy, m.ndn, e, b);
         seki<tri_w>(b, ue, eps, 3, 6, 1);
         // the mechanical strain: the total strain less the free thermal expansion
         thermal_strain(m, temp, h, e, eps0);
         for (int i = 0; i < 3; ++i) eps[tri_w * i] = eps[tri_w * i] + eps0[tri_w * i];
-        transpose<tri_w>(eps, row, 1, 3);
-        require_finite(out.model, "element", "strain", row, 1, 3, e + 1);
-        awrite_no(e + 1, out.strain_elm, row, tri_w, 1, 3);
-        seki<tri_w>(d, eps, sig, 3, 3, 1);
-        transpose<tri_w>(sig, row, 1, 3);
-        require_finite(out.model, "element", "stress", row, 1, 3, e + 1);
-        awrite_no(e + 1, out.stress_elm, row, tri_w, 1, 3);
-    }
-    out.average(1, element_nodes(m), table, 4);
+    };
+    // the single material set
+    auto elastic = [&m](int, double* d) { plane_stress_d<tri_w>(m.ee, m.pp, d); };
+    write_strain_stress<tri_w>(element_nodes(m), solve, StrainRows{1, false}, strain, elastic, out, table);
 }
 
 }  // namespace solvers

@@ -2,8 +2,10 @@
 #include "solvers/tri_analysis.h"
 
 #include <cmath>
+#include <vector>
 
-#include "kit/failure.h"
+#include "kit/model_checks.h"
+#include "solvers/strain_pass.h"
 #include "solvers/tri_element.h"
 #include "solvers/workmat.h"
 
@@ -26,9 +28,7 @@ void assemble_tri(const Structure& s, Stiffness& tkmat, const char* file)
     double b[3 * tri_w], d[3 * tri_w], db[3 * tri_w], bt[6 * tri_w], ke[6 * tri_w];
     for (int e = 0; e < s.ne; ++e) {
         double area = culcsfunc1(s.xx, s.yy, s.ndn, e);
-        if (area == 0.0 || !std::isfinite(area))
-            fail(Status::model, file,
-                 strf("element %d: nodes %d %d %d enclose no area", e + 1, s.ndn[e][0], s.ndn[e][1], s.ndn[e][2]));
+        check_element_det(area, e, s.ndn[e], file);
         bmatrix(s.xx, s.yy, s.ndn, e, b);
         dmatrix(s, d, e);
         seki<tri_w>(d, b, db, 3, 3, 6);
@@ -39,34 +39,18 @@ void assemble_tri(const Structure& s, Stiffness& tkmat, const char* file)
     }
 }
 
-void write_stress_strain(const Structure& s, StructuralFiles& out, Stiffness& tkmat)
+void write_stress_strain(const Structure& s, StructuralFiles& out)
 {
-    double b[3 * tri_w], d[3 * tri_w], ue[6 * tri_w], eps[3 * tri_w], row[tri_w], sig[3 * tri_w];
-    for (int e = 0; e < s.ne; ++e) {
-        for (int a = 0; a < 3; ++a) {
-            int n = s.ndn[e][a];
-            ue[tri_w * (2 * a)] = s.solve[2 * n - 2];
-            ue[tri_w * (2 * a + 1)] = s.solve[2 * n - 1];
-        }
-        setw1<tri_w>(b, 3, 6);
-        setw1<tri_w>(d, 3, 3);
+    auto strain = [&s](int e, int, double* ue, double* eps) {
+        double b[3 * tri_w];
         bmatrix(s.xx, s.yy, s.ndn, e, b);
         seki<tri_w>(b, ue, eps, 3, 6, 1);
-        transpose<tri_w>(eps, row, 1, 3);
-        // before the rounding, which would turn a NaN into a zero
-        require_finite(out.model, "element", "strain", row, 1, 3, e + 1);
-        // strains below 1e-10 are rounding noise of a zero and are written as zero
-        for (int j = 0; j < 3; ++j)
-            if (!(std::fabs(row[j]) >= 1e-10)) row[j] = 0.0;
-        awrite_no(e + 1, out.strain_elm, row, tri_w, 1, 3);
-        dmatrix(s, d, e);
-        seki<tri_w>(d, eps, sig, 3, 3, 1);
-        transpose<tri_w>(sig, row, 1, 3);
-        require_finite(out.model, "element", "stress", row, 1, 3, e + 1);
-        awrite_no(e + 1, out.stress_elm, row, tri_w, 1, 3);
-    }
-    ElementNodes mesh{&s.ndn[0][0], 4, 3, s.ne, s.np};
-    out.average(1, mesh, &tkmat[0][0], max_equations);
+    };
+    auto elastic = [&s](int e, double* d) { dmatrix(s, d, e); };
+    // the triangles write strains below 1e-10 as zero
+    std::vector<double> table(4 * static_cast<std::size_t>(s.np));
+    write_strain_stress<tri_w>(ElementNodes{&s.ndn[0][0], 4, 3, s.ne, s.np}, s.solve, StrainRows{1, true}, strain,
+                               elastic, out, table.data());
 }
 
 }  // namespace solvers

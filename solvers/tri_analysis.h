@@ -14,8 +14,7 @@ void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e);
 // with the magnitude of its area, as its B already gives the right strains.
 void assemble_tri(const Structure& s, Stiffness& tkmat, const char* file);
 
-// Element strains and stresses of the solution, then their nodal means;
-// tkmat's first four columns are the averaging table.
-void write_stress_strain(const Structure& s, StructuralFiles& out, Stiffness& tkmat);
+// Element strains and stresses of the solution, then their nodal means.
+void write_stress_strain(const Structure& s, StructuralFiles& out);
 
 }  // namespace solvers

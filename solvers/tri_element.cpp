@@ -13,27 +13,43 @@ double tri_det(double x1, double y1, double x2, double y2, double x3, double y3)
     return a + b + c;
 }
 
+TriCorners tri_corners(const double* xx, const double* yy, const int* nodes)
+{
+    int n1 = nodes[0] - 1, n2 = nodes[1] - 1, n3 = nodes[2] - 1;
+    return TriCorners{{xx[n1], xx[n2], xx[n3]}, {yy[n1], yy[n2], yy[n3]}};
+}
+
+double tri_det(const TriCorners& t)
+{
+    return tri_det(t.x[0], t.y[0], t.x[1], t.y[1], t.x[2], t.y[2]);
+}
+
+TriGradients tri_gradients(const TriCorners& t, double det)
+{
+    const double *x = t.x, *y = t.y;
+    return TriGradients{{(y[1] - y[2]) / det, (y[2] - y[0]) / det, (y[0] - y[1]) / det},
+                        {(x[2] - x[1]) / det, (x[0] - x[2]) / det, (x[1] - x[0]) / det}};
+}
+
 void bmatrix(const double* xx, const double* yy, const int (*ndn)[4], int e, double* b)
 {
     setw1<tri_w>(b, 3, 6);
-    int n1 = ndn[e][0] - 1, n2 = ndn[e][1] - 1, n3 = ndn[e][2] - 1;
-    double x1 = xx[n1], x2 = xx[n2], x3 = xx[n3];
-    double y1 = yy[n1], y2 = yy[n2], y3 = yy[n3];
-    double det = tri_det(x1, y1, x2, y2, x3, y3);
-    double b1 = (y2 - y3) / det, b2 = (y3 - y1) / det, b3 = (y1 - y2) / det;
-    double c1 = (x3 - x2) / det, c2 = (x1 - x3) / det, c3 = (x2 - x1) / det;
+    TriCorners t = tri_corners(xx, yy, ndn[e]);
+    TriGradients g = tri_gradients(t, tri_det(t));
     double* r0 = b;
     double* r1 = b + tri_w;
     double* r2 = b + 2 * tri_w;
-    r0[0] = b1; r0[2] = b2; r0[4] = b3;
-    r1[1] = c1; r1[3] = c2; r1[5] = c3;
-    r2[0] = c1; r2[1] = b1; r2[2] = c2; r2[3] = b2; r2[4] = c3; r2[5] = b3;
+    for (int k = 0; k < 3; ++k) {
+        r0[2 * k] = g.b[k];
+        r1[2 * k + 1] = g.c[k];
+        r2[2 * k] = g.c[k];
+        r2[2 * k + 1] = g.b[k];
+    }
 }
 
 double culcsfunc1(const double* xx, const double* yy, const int (*ndn)[4], int e)
 {
-    int n1 = ndn[e][0] - 1, n2 = ndn[e][1] - 1, n3 = ndn[e][2] - 1;
-    return 0.5 * tri_det(xx[n1], yy[n1], xx[n2], yy[n2], xx[n3], yy[n3]);
+    return 0.5 * tri_det(tri_corners(xx, yy, ndn[e]));
 }
 
 void dmatrix(const Structure& s, double* d, int e)

@@ -409,9 +409,9 @@ std::map<std::string, std::string> reference_files(const Sandbox& sb, int k, boo
     StructuralFiles out("nalvik.txt");
     out.displacements(s.solve, s.np);
     if (k == 3)
-        write_stress_strain(s, out, a);
+        write_stress_strain(s, out);
     else
-        quad::write_stress_strain(s, out, a);
+        quad::write_stress_strain(s, out);
     out.commit();
     std::filesystem::current_path(back);
     std::map<std::string, std::string> files = results_of(sb);

@@ -127,6 +127,36 @@ TEST(NalvikTri, AwkwardLayoutsReadAsTheTidyFile)
     }
 }
 
+TEST(NalvikTri, StrainsBelowTheNoiseLevelAreWrittenAsZeroButStillCarryStress)
+{
+    // u = 5e-11 x, v = 2e-10 y prescribed on the unit square, E = 1, nu = 0:
+    // strain (5e-11, 2e-10, 0) in both triangles; the first component is below
+    // 1e-10 and is written as zero, while the stress (5e-11, 2e-10, 0) is D
+    // times the strain as computed
+    Sandbox box;
+    box.write("nalvik.txt",
+              "4 1 2 4 0\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n1 1 0 1\n1 1 2 3 1\n2 1 3 4 1\n"
+              "1 1 1 0 0\n2 1 1 5e-11 0\n3 1 1 5e-11 2e-10\n4 1 1 0 2e-10\n");
+    RunResult r = box.run("nalvik_tri");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::map<std::string, size_t> row_count = {
+        {"result_nalvik_strain_elm.txt", 2}, {"result_nalvik_strain.txt", 4},
+        {"result_nalvik_stress_elm.txt", 2}, {"result_nalvik_stress.txt", 4}};
+    for (const auto& [f, n] : row_count) EXPECT_EQ(rows(box.read(f), 3).value.size(), n) << f;
+    for (const char* f : {"result_nalvik_strain_elm.txt", "result_nalvik_strain.txt"})
+        for (const auto& v : rows(box.read(f), 3).value) {
+            EXPECT_EQ(v[0], 0.0) << f;
+            EXPECT_NEAR(v[1], 2e-10, 1e-17) << f;
+            EXPECT_EQ(v[2], 0.0) << f;
+        }
+    for (const char* f : {"result_nalvik_stress_elm.txt", "result_nalvik_stress.txt"})
+        for (const auto& v : rows(box.read(f), 3).value) {
+            EXPECT_NEAR(v[0], 5e-11, 1e-17) << f;
+            EXPECT_NEAR(v[1], 2e-10, 1e-17) << f;
+            EXPECT_NEAR(v[2], 0.0, 1e-17) << f;
+        }
+}
+
 TEST(NalvikTri, PatchTestWithBoundaryNumberedFirst)
 {
     // a linear displacement field prescribed on every boundary node of a
