@@ -15,10 +15,9 @@
 // with a non-zero status.
 #include <cstdio>
 
-#include "delaunay/input.h"
-#include "delaunay/model.h"
-#include "delaunay/output.h"
-#include "delaunay/stop.h"
+#include "delaunay/program.h"
+#include "delaunay/tables.h"
+#include "kit/failure.h"
 
 using namespace kit;
 using namespace delaunay;
@@ -28,30 +27,9 @@ namespace {
 delaunay::Outline outline;
 delaunay::Mesh mesh;
 
-void run()
-{
-    using namespace delaunay;
-    // 1. read and check the boundary description
-    Scanner sc = open_outline();
-    input(sc, outline);
-
-    // 2. mesh it to the node count typed on the console
-    model(outline, mesh, stdin);
-
-    // 3. write the mesh
-    data(mesh);
-}
-
 }  // namespace
 
 int main()
 {
-    return guarded_main("lindrove_tri02", [] {
-        try {
-            run();
-        } catch (const delaunay::Stop& s) {
-            delaunay::print_pair(s.pair());
-            throw;
-        }
-    });
+    return guarded_main("lindrove_tri02", [] { lindrove_tri02(outline, mesh, stdin); });
 }

@@ -1,14 +1,18 @@
-// Orientation, circumcircle, angle and crossing tests in the exact forms the mesher uses.
+// Circumcircle, angle, crossing and containment tests in the exact forms the mesher uses.
 #include "delaunay/predicates.h"
 
 #include <cmath>
 
-namespace delaunay {
+#include "kit/orient.h"
 
-double orient(double xa, double ya, double xb, double yb, double xc, double yc)
-{
-    return (xb - xa) * (yc - ya) - (yb - ya) * (xc - xa);
-}
+namespace delaunay {
+using namespace kit;
+
+// The sides below are taken by the drawing road's filtered orientation test, as the
+// outline preprocessor takes them: a point within rounding of a line is on it, never on a
+// guessed side, so a segment that passes a node that closely does not cross past it. The
+// bare determinant's sign decides alike on every test, fuzz seed and recorded drawing of
+// the suite: their meshes and consoles are the same bytes with either.
 
 double area3(double x1, double y1, double x2, double y2, double x3, double y3)
 {
@@ -45,15 +49,15 @@ double theta(double x1, double y1, double x2, double y2, double x3, double y3)
 
 bool crosses_properly(double xs, double ys, double xt, double yt, double xa, double ya, double xb, double yb)
 {
-    double oa = orient(xs, ys, xt, yt, xa, ya), ob = orient(xs, ys, xt, yt, xb, yb);
-    double os = orient(xa, ya, xb, yb, xs, ys), ot = orient(xa, ya, xb, yb, xt, yt);
+    int oa = orient_sign(xs, ys, xt, yt, xa, ya), ob = orient_sign(xs, ys, xt, yt, xb, yb);
+    int os = orient_sign(xa, ya, xb, yb, xs, ys), ot = orient_sign(xa, ya, xb, yb, xt, yt);
     return ((oa > 0 && ob < 0) || (oa < 0 && ob > 0)) && ((os > 0 && ot < 0) || (os < 0 && ot > 0));
 }
 
 bool in_closed_triangle(double xp, double yp, double xq, double yq, double xr, double yr, double xv, double yv)
 {
-    return orient(xp, yp, xq, yq, xv, yv) >= 0 && orient(xq, yq, xr, yr, xv, yv) >= 0 &&
-           orient(xr, yr, xp, yp, xv, yv) >= 0;
+    return orient_sign(xp, yp, xq, yq, xv, yv) >= 0 && orient_sign(xq, yq, xr, yr, xv, yv) >= 0 &&
+           orient_sign(xr, yr, xp, yp, xv, yv) >= 0;
 }
 
 double segment_distance(double xa, double ya, double xb, double yb, double xv, double yv)
@@ -71,7 +75,7 @@ bool in_polygon(const double* px, const double* py, int n, double xv, double yv)
     bool inside = false;
     for (int i = 0, j = n - 1; i < n; j = i++) {
         if (xv == px[i] && yv == py[i]) return false;
-        if (orient(px[j], py[j], px[i], py[i], xv, yv) == 0 &&
+        if (orient_sign(px[j], py[j], px[i], py[i], xv, yv) == 0 &&
             std::fmin(px[i], px[j]) <= xv && xv <= std::fmax(px[i], px[j]) &&
             std::fmin(py[i], py[j]) <= yv && yv <= std::fmax(py[i], py[j]))
             return false;
@@ -79,7 +83,7 @@ bool in_polygon(const double* px, const double* py, int n, double xv, double yv)
         // v's right: v left of an upward edge, right of a downward one. The sign of the
         // orientation decides it, with no crossing point computed and rounded.
         if ((py[i] > yv) != (py[j] > yv)) {
-            double o = orient(px[j], py[j], px[i], py[i], xv, yv);
+            int o = orient_sign(px[j], py[j], px[i], py[i], xv, yv);
             if (py[i] > py[j] ? o > 0 : o < 0) inside = !inside;
         }
     }

@@ -1,11 +1,8 @@
-// Every geometric decision of the mesher: orientation, circumcircle, angles, crossings.
+// Every geometric decision of the mesher: circumcircle, angles, crossings, containment;
+// orientation is the drawing road's, in kit/orient.h.
 #pragma once
 
 namespace delaunay {
-
-// Twice the signed area of (a, b, c): positive when a, b, c run counter-clockwise
-// (x to the right, y up), zero when collinear. Exact sign only for well-separated points.
-double orient(double xa, double ya, double xb, double yb, double xc, double yc);
 
 // Signed area of the triangle (1, 2, 3): positive when counter-clockwise.
 double area3(double x1, double y1, double x2, double y2, double x3, double y3);

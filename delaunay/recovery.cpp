@@ -7,6 +7,7 @@
 
 #include "delaunay/predicates.h"
 #include "delaunay/stop.h"
+#include "kit/orient.h"
 
 namespace delaunay {
 using namespace kit;
@@ -222,7 +223,7 @@ void clip_ears(int n, const int* list, const double* X, const double* Y, Local& 
         // after a cut the sweep goes on with the triple that starts at the ear's third node
         for (int i = 0; i + 1 < cnt && cnt > 2; ++i) {
             int P = v[i], Q = v[i + 1], R = v[(i + 2) % cnt];
-            if (!((X[Q] - X[P]) * (Y[R] - Y[P]) - (Y[Q] - Y[P]) * (X[R] - X[P]) > 1e-15)) continue;
+            if (!(orient_det(X[P], Y[P], X[Q], Y[Q], X[R], Y[R]) > 1e-15)) continue;
             bool empty = true;
             for (int j = 0; j < cnt && empty; ++j) {
                 int w = v[j];

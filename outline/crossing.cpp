@@ -1,17 +1,13 @@
-// Orientation with a rounding filter, segment contact and winding numbers.
+// Segment contact and winding numbers, on the drawing road's orientation test.
 #include "outline/crossing.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "kit/orient.h"
 
 namespace outline {
 
 namespace {
-
-// The bound on the rounding error of the orientation determinant relative to the sum
-// of its two products' magnitudes, (3 + 16 eps) eps for doubles (eps = 2^-53): a
-// determinant larger than this is certainly of the right sign.
-constexpr double orient_bound = 3.3306690738754716e-16;
 
 // Does c lie in the box spanned by a and b (limits included)?
 bool in_box(Pt a, Pt b, Pt c)
@@ -22,14 +18,7 @@ bool in_box(Pt a, Pt b, Pt c)
 
 }  // namespace
 
-int orient(Pt a, Pt b, Pt c)
-{
-    double l = (b.x - a.x) * (c.y - a.y);
-    double r = (b.y - a.y) * (c.x - a.x);
-    double det = l - r;
-    if (std::fabs(det) <= orient_bound * (std::fabs(l) + std::fabs(r))) return 0;
-    return det > 0 ? 1 : -1;
-}
+int orient(Pt a, Pt b, Pt c) { return kit::orient_sign(a.x, a.y, b.x, b.y, c.x, c.y); }
 
 bool segments_meet(Pt a, Pt b, Pt c, Pt d, Pt& at)
 {
@@ -43,8 +32,8 @@ bool segments_meet(Pt a, Pt b, Pt c, Pt d, Pt& at)
     if (o1 * o2 < 0 && o3 * o4 < 0) {
         // a proper crossing: a and b lie on either side of c-d; the crossing divides
         // a-b in the ratio of their distances from that line
-        double da = (d.x - c.x) * (a.y - c.y) - (d.y - c.y) * (a.x - c.x);
-        double db = (d.x - c.x) * (b.y - c.y) - (d.y - c.y) * (b.x - c.x);
+        double da = kit::orient_det(c.x, c.y, d.x, d.y, a.x, a.y);
+        double db = kit::orient_det(c.x, c.y, d.x, d.y, b.x, b.y);
         double t = da / (da - db);
         at = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
         return true;

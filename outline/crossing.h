@@ -11,7 +11,8 @@ struct Pt {
 // Side of c relative to the directed line a -> b: +1 when a, b, c turn counter-clockwise
 // (c lies left of the line, x to the right and y up), -1 clockwise, 0 when they lie on
 // one line or so nearly that double rounding could have given the sign either way
-// (the sign returned otherwise is the exact one for these doubles).
+// (the sign returned otherwise is the exact one for these doubles): the drawing road's
+// one orientation test, kit::orient_sign, on points.
 int orient(Pt a, Pt b, Pt c);
 
 // Do the closed segments a-b and c-d have a point in common? `at` gets one such point:

@@ -77,7 +77,6 @@ struct Drawing {
     double f_ranmax_x;
     int f_k[figure_rows];
     double f_out_x[figure_rows][point_rows], f_out_y[figure_rows][point_rows];
-    int f_out_z[figure_rows][point_rows];
     // Where a figure's boundary points leave its outline (a walk stopped short by the band
     // of its end, a midpoint set off its line): furthest against what may pass (a share
     // over 1 is refused), and furthest of all (told).

@@ -11,7 +11,6 @@
 #include "outline/drawing.h"
 #include "outline/dxf_groups.h"
 #include "kit/failure.h"
-#include "kit/outfile.h"
 #include "kit/scan.h"
 
 namespace outline {
@@ -594,11 +593,11 @@ int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, c
     return w.n;
 }
 
-void zahyo_yomi(const Scanner& drawing, OutFile& out, OutFile& facter, FILE* con, FILE* err)
+void zahyo_yomi(const Scanner& drawing, FILE* out, FILE* facter, FILE* con, FILE* err)
 {
     const std::string& text = drawing.text();
-    int n = zahyo_yomi(text.data(), text.size(), out.fp(), con, err, drawing.file());
-    std::fprintf(facter.fp(), "%d", n);
+    int n = zahyo_yomi(text.data(), text.size(), out, con, err, drawing.file());
+    std::fprintf(facter, "%d", n);
 }
 
 }  // namespace outline

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "kit/outfile.h"
 #include "kit/scan.h"
 
 namespace outline {
@@ -23,6 +22,6 @@ int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, c
 
 // The program's first step: the drawing read from model2d.dxf to out.txt, and the
 // record count to facter.txt.
-void zahyo_yomi(const Scanner& drawing, OutFile& out, OutFile& facter, FILE* con, FILE* err);
+void zahyo_yomi(const Scanner& drawing, FILE* out, FILE* facter, FILE* con, FILE* err);
 
 }  // namespace outline

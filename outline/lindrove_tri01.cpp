@@ -6,15 +6,9 @@
 // holes, places boundary points on each and writes them to INPUT01.TXT for lindrove_tri02.
 //   $ lindrove_tri01        (in the directory that holds model2d.dxf)
 //   $ lindrove_tri02        (then meshes INPUT01.TXT)
-#include <unistd.h>
-
-#include <cstdio>
-
 #include "outline/drawing.h"
-#include "outline/dxf_reader.h"
+#include "outline/program.h"
 #include "kit/failure.h"
-#include "kit/scan.h"
-#include "outline/zukei.h"
 
 using namespace kit;
 using namespace outline;
@@ -23,29 +17,9 @@ namespace {
 
 Drawing drawing;  // zero at start, as every table of the program
 
-void run()
-{
-    try {
-        // 1. the drawing; the four files are written beside their places until all are done
-        Scanner dxf = Scanner::open(drawing_file);
-        OutlineFiles files;
-
-        // 2. the drawing's entities into out.txt and facter.txt
-        zahyo_yomi(dxf, files.out, files.facter, drawing.con, drawing.err);
-
-        // 3. figures, boundary points and INPUT01.TXT
-        zukei(drawing, files);
-        files.commit();
-    } catch (const Failure&) {
-        // lindrove_tri02 must not go on to mesh the outline of an earlier drawing
-        unlink(outline_file);
-        throw;
-    }
-}
-
 }  // namespace
 
 int main()
 {
-    return guarded_main("lindrove_tri01", run);
+    return guarded_main("lindrove_tri01", [] { lindrove_tri01(drawing); });
 }

@@ -59,7 +59,7 @@ void list_points(Drawing& d)
         for (int k = 1; k < d.f_k[f]; ++k) {
             std::fprintf(d.con, "out_x[%d][%d]=%f\t", f, k, d.f_out_x[f][k]);
             std::fprintf(d.con, "out_y[%d][%d]=%f\n", f, k, d.f_out_y[f][k]);
-            d.f_out_z[f][k] = ++d.ppp;
+            ++d.ppp;
         }
     }
     if (d.ppp > mesher_nodes)

@@ -14,7 +14,7 @@ void write_fig_non(const Drawing& d, FILE* fp);
 // Warns about each one left out; refuses a drawing whose outer figure is not among them.
 void choose_rings(Drawing& d);
 
-// Lists the chosen rings on the console and numbers their points 1..ppp; refuses more
+// Lists the chosen rings on the console and counts their points in ppp; refuses more
 // points than lindrove_tri02 holds.
 void list_points(Drawing& d);
 

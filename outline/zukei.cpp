@@ -1,6 +1,9 @@
 // Drives the stages from the entity records to the boundary description.
 #include "outline/zukei.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 #include "kit/failure.h"
 #include "outline/newline.h"
 #include "kit/outfile.h"
@@ -52,26 +55,65 @@ void trace_figures(Drawing& d)
                   max_figures - 1));
 }
 
+// The names the four files have, in the order of OutlineFiles::Which.
+static constexpr const char* outline_file_names[] = {records_file, facter_file, fig_non_file, outline_file};
+static_assert(sizeof outline_file_names / sizeof outline_file_names[0] == OutlineFiles::count,
+              "a name for every file of a run");
+
+OutlineFiles::OutlineFiles(Place place)
+{
+    for (int f = 0; f < count; ++f) {
+        if (place == in_working_directory) {
+            disk_[f].emplace(outline_file_names[f]);
+        } else {
+            Text& t = memory_[f];
+            t.fp = open_memstream(&t.bytes, &t.size);
+            if (!t.fp) cannot_write(outline_file_names[f], errno);
+        }
+    }
+}
+
+OutlineFiles::Text::~Text()
+{
+    if (fp) std::fclose(fp);
+    std::free(bytes);
+}
+
+FILE* OutlineFiles::fp(Which file) { return disk_[file] ? disk_[file]->fp() : memory_[file].fp; }
+
+Scanner OutlineFiles::read_back(Which file)
+{
+    if (disk_[file]) {
+        disk_[file]->finish();
+        return Scanner::open(disk_[file]->name(), disk_[file]->temp_path());
+    }
+    Text& t = memory_[file];
+    if (t.fp) {
+        int err = close_checked(t.fp);
+        t.fp = nullptr;
+        if (err) cannot_write(outline_file_names[file], err);
+    }
+    return Scanner(outline_file_names[file], std::string(t.bytes, t.size));
+}
+
 void OutlineFiles::commit()
 {
-    commit_together({&out, &facter, &figures, &input});
+    if (disk_[out]) commit_together({&*disk_[out], &*disk_[facter], &*disk_[figures], &*disk_[input]});
 }
 
 void zukei(Drawing& d, OutlineFiles& files)
 {
     // 1. the entity records; circles and full ellipses are figures at once
-    files.facter.finish();
-    Scanner facter = Scanner::open(files.facter.name(), files.facter.temp_path());
+    Scanner facter = files.read_back(OutlineFiles::facter);
     int count = read_record_count(facter);
     std::fprintf(d.con, "okkkkk %d", count + 1);
-    files.out.finish();
-    Scanner out = Scanner::open(files.out.name(), files.out.temp_path());
+    Scanner out = files.read_back(OutlineFiles::out);
     read_records(d, out, count);
 
     // 2. the traced figures, and their list
     leave_out_idle_segments(d);
     trace_figures(d);
-    write_fig_non(d, files.figures.fp());
+    write_fig_non(d, files.fp(OutlineFiles::figures));
 
     // 3. the outer figure and the boundary points of every figure
     zukei_range(d);
@@ -83,7 +125,7 @@ void zukei(Drawing& d, OutlineFiles& files)
     list_points(d);
     check_departures(d);
     check_rings(d);
-    write_input01(d, files.input.fp());
+    write_input01(d, files.fp(OutlineFiles::input));
 }
 
 }  // namespace outline

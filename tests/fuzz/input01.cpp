@@ -2,16 +2,15 @@
 // console (the part after the first NUL byte): the description read and
 // checked, triangulated, refined to the node count answered, smoothed,
 // cleaned up and checked.
+#include "delaunay/program.h"
 #include "fuzz_input.h"
-#include "delaunay/input.h"
-#include "delaunay/model.h"
+#include "kit/files.h"
 
 using namespace kit;
 using namespace delaunay;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace delaunay;
     static Outline& outline = fuzz::table<Outline>();
     static Mesh& mesh = fuzz::table<Mesh>();
     fuzz::fresh(outline);
@@ -21,9 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FILE* typed = answers.empty() ? std::fopen("/dev/null", "r") : fmemopen(&answers[0], answers.size(), "r");
     if (!typed) return 0;
     try {
-        Scanner sc(outline_file, files[0]);
-        input(sc, outline);
-        model(outline, mesh, typed);
+        const Scanner description(outline_file, files[0]);
+        lindrove_tri02(outline, mesh, typed, &description);
     } catch (const Failure&) {
     }
     std::fclose(typed);

@@ -1,12 +1,21 @@
 // Fuzz target: facter.txt and out.txt (cut apart at the first NUL byte) read
-// back by lindrove_tri01, traced and turned into boundary points.
+// back by lindrove_tri01, traced and turned into boundary points: the program's
+// steps after the entity scan, on files kept in memory.
+#include "outline/zukei.h"
 #include "outline_run.h"
+
+using namespace kit;
+using namespace outline;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const auto files = fuzz::parts(data, size, 2);
+    const auto texts = fuzz::parts(data, size, 2);
+    Drawing& d = fuzz::drawing();
     try {
-        fuzz::figures(files[0], files[1]);
+        OutlineFiles files(OutlineFiles::in_memory);
+        std::fwrite(texts[0].data(), 1, texts[0].size(), files.fp(OutlineFiles::facter));
+        std::fwrite(texts[1].data(), 1, texts[1].size(), files.fp(OutlineFiles::out));
+        zukei(d, files);
     } catch (const Failure&) {
     }
     return 0;
