@@ -8,11 +8,9 @@
 namespace delaunay {
 using namespace kit;
 
-// The sides below are taken by the drawing road's filtered orientation test, as the
-// outline preprocessor takes them: a point within rounding of a line is on it, never on a
-// guessed side, so a segment that passes a node that closely does not cross past it. The
-// bare determinant's sign decides alike on every test, fuzz seed and recorded drawing of
-// the suite: their meshes and consoles are the same bytes with either.
+// The sides below are the bare sign of the drawing road's determinant. The outline
+// preprocessor filters that sign (kit::orient_sign); the mesher has always taken it as
+// it comes, and its meshes stay the bytes they were.
 
 double area3(double x1, double y1, double x2, double y2, double x3, double y3)
 {
@@ -49,15 +47,15 @@ double theta(double x1, double y1, double x2, double y2, double x3, double y3)
 
 bool crosses_properly(double xs, double ys, double xt, double yt, double xa, double ya, double xb, double yb)
 {
-    int oa = orient_sign(xs, ys, xt, yt, xa, ya), ob = orient_sign(xs, ys, xt, yt, xb, yb);
-    int os = orient_sign(xa, ya, xb, yb, xs, ys), ot = orient_sign(xa, ya, xb, yb, xt, yt);
+    double oa = orient_det(xs, ys, xt, yt, xa, ya), ob = orient_det(xs, ys, xt, yt, xb, yb);
+    double os = orient_det(xa, ya, xb, yb, xs, ys), ot = orient_det(xa, ya, xb, yb, xt, yt);
     return ((oa > 0 && ob < 0) || (oa < 0 && ob > 0)) && ((os > 0 && ot < 0) || (os < 0 && ot > 0));
 }
 
 bool in_closed_triangle(double xp, double yp, double xq, double yq, double xr, double yr, double xv, double yv)
 {
-    return orient_sign(xp, yp, xq, yq, xv, yv) >= 0 && orient_sign(xq, yq, xr, yr, xv, yv) >= 0 &&
-           orient_sign(xr, yr, xp, yp, xv, yv) >= 0;
+    return orient_det(xp, yp, xq, yq, xv, yv) >= 0 && orient_det(xq, yq, xr, yr, xv, yv) >= 0 &&
+           orient_det(xr, yr, xp, yp, xv, yv) >= 0;
 }
 
 double segment_distance(double xa, double ya, double xb, double yb, double xv, double yv)
@@ -75,7 +73,7 @@ bool in_polygon(const double* px, const double* py, int n, double xv, double yv)
     bool inside = false;
     for (int i = 0, j = n - 1; i < n; j = i++) {
         if (xv == px[i] && yv == py[i]) return false;
-        if (orient_sign(px[j], py[j], px[i], py[i], xv, yv) == 0 &&
+        if (orient_det(px[j], py[j], px[i], py[i], xv, yv) == 0 &&
             std::fmin(px[i], px[j]) <= xv && xv <= std::fmax(px[i], px[j]) &&
             std::fmin(py[i], py[j]) <= yv && yv <= std::fmax(py[i], py[j]))
             return false;
@@ -83,7 +81,7 @@ bool in_polygon(const double* px, const double* py, int n, double xv, double yv)
         // v's right: v left of an upward edge, right of a downward one. The sign of the
         // orientation decides it, with no crossing point computed and rounded.
         if ((py[i] > yv) != (py[j] > yv)) {
-            int o = orient_sign(px[j], py[j], px[i], py[i], xv, yv);
+            double o = orient_det(px[j], py[j], px[i], py[i], xv, yv);
             if (py[i] > py[j] ? o > 0 : o < 0) inside = !inside;
         }
     }

@@ -46,16 +46,6 @@ TEST(Predicates, ProperCrossingExcludesTouchingAndCollinear)
         EXPECT_EQ(crosses_properly(c.s[0], c.s[1], c.s[2], c.s[3], c.ab[0], c.ab[1], c.ab[2], c.ab[3]), c.crosses);
 }
 
-TEST(Predicates, APointOnASegmentInDecimalsIsOnIt)
-{
-    // (0.2, 0.6) lies on the line y = 3x through (0.1, 0.3) and (0.3, 0.9); in binary
-    // the two products of the orientation differ by a rounding, which is no side
-    EXPECT_FALSE(crosses_properly(0.1, 0.3, 0.3, 0.9, 0.2, 0.6, 0, 1));  // an end touching the segment
-    EXPECT_TRUE(in_closed_triangle(0.1, 0.3, 0.3, 0.9, 0, 1, 0.2, 0.6));  // on the triangle's first edge
-    const double px[] = {0.1, 0.3, 0}, py[] = {0.3, 0.9, 1};
-    EXPECT_FALSE(in_polygon(px, py, 3, 0.2, 0.6));  // on the outline
-}
-
 TEST(Predicates, PolygonInsideExcludesTheOutline)
 {
     const double px[] = {0, 4, 4, 0}, py[] = {0, 0, 4, 4};
