@@ -1,10 +1,37 @@
 // nalvik.txt: header, nodes, materials, elements, boundary and load records.
 #include "solvers/subinput.h"
 
-#include "kit/model_checks.h"
+#include "kit/model_reader.h"
 
 namespace solvers {
 using namespace kit;
+
+namespace {
+
+// nalvik_tri echoes each record once it has it, the node records not at all
+static constexpr EchoForms tri_echo = {
+    {}, {}, {}, nullptr, nullptr, nullptr, {}, {},
+    "%d  %d  %d  %d  %d\n",     // header
+    "%d     %f %f %f\n",        // material
+    "%d     %d %d %d    %d\n",  // element
+    "%d    %d %d    %f %f\n",   // boundary
+    "%d    %f %f\n",            // load
+    true, 0,
+};
+
+// nalvik_quad echoes each value as soon as it has it
+static constexpr EchoForms quad_echo = {
+    {"%d\t", "%d\t", "%d\t", "%d\t", "%d\n"},
+    {"%d\t", "%f\t", "%f\n"},
+    {"%d\t", "%e\t", "%f\t", "%f\n"},
+    "%d\t", "%d\t", "%d\n",
+    {"%d\t", "%d\t", "%d\t", "%f\t", "%f\n"},
+    {"%d\t", "%f\t", "%f\n"},
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+    true, 0,
+};
+
+}  // namespace
 
 void clear_conditions(Structure& s)
 {
@@ -25,97 +52,39 @@ void read_structure(Scanner& sc, Structure& s, int k, FILE* echo)
 
 void subinput(Scanner& sc, Structure& s, FILE* echo)
 {
-    const bool quad = s.k == 4;
-    sc.at("header");
-    // nalvik_quad echoes each value as soon as it has it, so read in the same rhythm
-    s.np = sc.integer("the node count");
-    if (quad) std::fprintf(echo, "%d\t", s.np);
-    s.nm = sc.integer("the material count");
-    if (quad) std::fprintf(echo, "%d\t", s.nm);
-    s.ne = sc.integer("the element count");
-    if (quad) std::fprintf(echo, "%d\t", s.ne);
-    s.nb = sc.integer("the boundary record count");
-    if (quad) std::fprintf(echo, "%d\t", s.nb);
-    s.nf = sc.integer("the load record count");
-    if (quad)
-        std::fprintf(echo, "%d\n", s.nf);
-    else
-        std::fprintf(echo, "%d  %d  %d  %d  %d\n", s.np, s.nm, s.ne, s.nb, s.nf);
+    const ModelRules rules = {s.k, {max_nodes, max_materials, max_elements, 0, 0}, true, true, false,
+                              nullptr, nullptr, nullptr};
+    const ModelRecords r = read_model_records(sc, model_names, s.k == 4 ? quad_echo : tri_echo, rules, echo);
 
-    check_header(sc, s.np, s.nm, s.ne, s.nb, s.nf, HeaderLimits{max_nodes, max_materials, max_elements});
-
+    s.np = r.counts[count_np];
+    s.nm = r.counts[count_nm];
+    s.ne = r.counts[count_ne];
+    s.nb = r.counts[count_nb];
+    s.nf = r.counts[count_nf];
     for (int i = 0; i < s.np; ++i) {
-        sc.at("node record", i + 1);
-        int nno = sc.integer("the node number");
-        if (quad) std::fprintf(echo, "%d\t", nno);
-        s.xx[i] = sc.real("x");
-        if (quad) std::fprintf(echo, "%f\t", s.xx[i]);
-        s.yy[i] = sc.real("y");
-        if (quad) std::fprintf(echo, "%f\n", s.yy[i]);
+        s.xx[i] = r.nodes[i].x;
+        s.yy[i] = r.nodes[i].y;
     }
     s.dimk = 2 * s.np;
-
     for (int i = 0; i < s.nm; ++i) {
-        sc.at("material record", i + 1);
-        int mno = sc.integer("the material number");
-        if (quad) std::fprintf(echo, "%d\t", mno);
-        s.ee[i] = sc.real("Young's modulus");
-        if (quad) std::fprintf(echo, "%e\t", s.ee[i]);
-        s.pp[i] = sc.real("Poisson's ratio");
-        if (quad) std::fprintf(echo, "%f\t", s.pp[i]);
-        s.hh[i] = sc.real("the thickness");
-        if (quad)
-            std::fprintf(echo, "%f\n", s.hh[i]);
-        else
-            std::fprintf(echo, "%d     %f %f %f\n", mno, s.ee[i], s.pp[i], s.hh[i]);
+        s.ee[i] = r.materials[i].values[0];
+        s.pp[i] = r.materials[i].values[1];
+        s.hh[i] = r.materials[i].values[2];
     }
-
-    static const char* const corner[4] = {"node 1", "node 2", "node 3", "node 4"};
     for (int i = 0; i < s.ne; ++i) {
-        sc.at("element", i + 1);
-        sc.integer("the element number");
-        if (quad) std::fprintf(echo, "%d\t", i + 1);
-        for (int a = 0; a < s.k; ++a) {
-            s.ndn[i][a] = node_number(sc, corner[a], s.np);
-            if (quad) std::fprintf(echo, "%d\t", s.ndn[i][a]);
-        }
-        s.im[i] = sc.integer("the material");
-        if (s.im[i] < 1 || s.im[i] > s.nm) sc.refuse(strf("material %d is not in 1..%d", s.im[i], s.nm));
-        if (quad)
-            std::fprintf(echo, "%d\n", s.im[i]);
-        else
-            std::fprintf(echo, "%d     %d %d %d    %d\n", i + 1, s.ndn[i][0], s.ndn[i][1], s.ndn[i][2], s.im[i]);
+        for (int a = 0; a < s.k; ++a) s.ndn[i][a] = r.elements[i].nodes[a];
+        s.im[i] = r.elements[i].material;
     }
-
-    for (int i = 0; i < s.nb; ++i) {
-        sc.at("boundary record", i + 1);
-        int n = node_number(sc, "the node", s.np);
-        if (quad) std::fprintf(echo, "%d\t", n);
-        // a later record for the same node replaces the earlier one
-        s.ix[n - 1] = sc.integer("the x flag");
-        if (quad) std::fprintf(echo, "%d\t", s.ix[n - 1]);
-        s.iy[n - 1] = sc.integer("the y flag");
-        if (quad) std::fprintf(echo, "%d\t", s.iy[n - 1]);
-        s.u[n - 1] = sc.real("the x value");
-        if (quad) std::fprintf(echo, "%f\t", s.u[n - 1]);
-        s.v[n - 1] = sc.real("the y value");
-        if (quad)
-            std::fprintf(echo, "%f\n", s.v[n - 1]);
-        else
-            std::fprintf(echo, "%d    %d %d    %f %f\n", n, s.ix[n - 1], s.iy[n - 1], s.u[n - 1], s.v[n - 1]);
+    // a later record for the same node replaces the earlier one
+    for (const ModelRecords::Boundary& b : r.bounds) {
+        s.ix[b.node - 1] = b.flag_x;
+        s.iy[b.node - 1] = b.flag_y;
+        s.u[b.node - 1] = b.value_x;
+        s.v[b.node - 1] = b.value_y;
     }
-
-    for (int i = 0; i < s.nf; ++i) {
-        sc.at("load record", i + 1);
-        int n = node_number(sc, "the node", s.np);
-        if (quad) std::fprintf(echo, "%d\t", n);
-        s.tf[2 * n - 2] = sc.real("fx");
-        if (quad) std::fprintf(echo, "%f\t", s.tf[2 * n - 2]);
-        s.tf[2 * n - 1] = sc.real("fy");
-        if (quad)
-            std::fprintf(echo, "%f\n", s.tf[2 * n - 1]);
-        else
-            std::fprintf(echo, "%d    %f %f\n", n, s.tf[2 * n - 2], s.tf[2 * n - 1]);
+    for (const ModelRecords::Load& l : r.loads) {
+        s.tf[2 * l.node - 2] = l.values[0];
+        s.tf[2 * l.node - 1] = l.values[1];
     }
 }
 
