@@ -1,4 +1,4 @@
-// Header, nodes, materials, elements, boundary and load records of a model file, each value echoed and checked in the rhythm its program keeps.
+// A model file record by record, each value echoed and checked in the rhythm of the program reading it.
 #include "kit/model_reader.h"
 
 namespace kit {

@@ -1,4 +1,4 @@
-// The one reader of the model-file layout: a header of five counts, then node, material, element, boundary and load records.
+// The one reader of the model-file layout: five counts, then node, material, element, boundary, load records.
 #pragma once
 #include <cstdio>
 #include <vector>
@@ -67,6 +67,20 @@ struct EchoForms {
 
     bool element_position;   // the element's position in the file is echoed in place of its number
     int boundary_row_shift;  // added to the node number of a boundary row
+};
+
+// The echo of the programs that show how far a broken file was read: each
+// value right after it is read, tab-separated, the last of a record ending
+// its line, the element's position in place of its number.
+static constexpr EchoForms tabbed_echo = {
+    {"%d\t", "%d\t", "%d\t", "%d\t", "%d\n"},
+    {"%d\t", "%f\t", "%f\n"},
+    {"%d\t", "%e\t", "%f\t", "%f\n"},
+    "%d\t", "%d\t", "%d\n",
+    {"%d\t", "%d\t", "%d\t", "%f\t", "%f\n"},
+    {"%d\t", "%f\t", "%f\n"},
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+    true, 0,
 };
 
 // The records of one model file as read, in file order; node numbers 1-based

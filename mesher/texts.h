@@ -16,16 +16,12 @@ static constexpr char usage_plain[] = "You have to exec ./pelmiro <partition_num
 
 // echo of data2d.txt: each value right after it is read, tab-separated, the
 // area's number as read
-static constexpr EchoForms data2d_echo = {
-    {"%d\t", "%d\t", "%d\t", "%d\t", "%d\n"},
-    {"%d\t", "%f\t", "%f\n"},
-    {"%d\t", "%e\t", "%f\t", "%f\n"},
-    "%d\t", "%d\t", "%d\n",
-    {"%d\t", "%d\t", "%d\t", "%f\t", "%f\n"},
-    {"%d\t", "%f\t", "%f\n"},
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    false, 0,
-};
+constexpr EchoForms by_number(EchoForms f)
+{
+    f.element_position = false;
+    return f;
+}
+static constexpr EchoForms data2d_echo = by_number(tabbed_echo);
 
 // keypoints, shared sides and lines
 static constexpr char keypoint[] = "Keypoint %d is Model point %d \n";

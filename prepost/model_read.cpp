@@ -25,7 +25,8 @@ double single_real(Scanner& sc, const char* field) { return single(sc, field); }
 void loads_fit(Scanner& sc, const ModelRecords& r)
 {
     const int nf = r.counts[count_nf];
-    if (nf > max_force_pairs) sc.refuse(strf("the load record count %d is over the limit of %d", nf, max_force_pairs));
+    if (nf > max_force_pairs)
+        sc.refuse(strf("the load record count %d is over the limit of %d", nf, max_force_pairs));
 }
 
 }  // namespace
@@ -50,8 +51,13 @@ void read_model_text(Model& m, Scanner& sc, int nodes_per_element, FILE* echo)
 {
     const int k = nodes_per_element;
     assert(k == 8 || k == 3 || k == 4);
-    const ModelRules rules = {k, {max_nodes, max_materials, max_element_entries / k, 0, 0}, true, false, false,
-                              single_real, loads_fit, nullptr};
+    const ModelRules rules = {
+        k, {max_nodes, max_materials, max_element_entries / k, 0, 0},
+        true,   // needs nodes
+        false,  // element materials are kept as read
+        false,  // checks before the echo
+        single_real, loads_fit, nullptr,
+    };
     const ModelRecords r = read_model_records(sc, model_names, text::model_echo, rules, echo);
 
     Model& s = staging();

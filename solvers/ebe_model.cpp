@@ -4,34 +4,14 @@
 #include <vector>
 
 #include "kit/model_checks.h"
-#include "kit/model_reader.h"
+#include "solvers/model_echo.h"
+#include "solvers/model_tables.h"
 #include "solvers/tri_element.h"
 
 namespace solvers {
 using namespace kit;
 
 namespace {
-
-// The iterating solvers echo the header, the materials, the boundary records
-// with the node number less one and the load records, each once it is read
-static constexpr EchoForms heat_echo = {
-    {}, {}, {}, nullptr, nullptr, nullptr, {}, {},
-    "%d  %d  %d  %d  %d\n",    // header
-    "%d     %f %f %f\n",       // material
-    nullptr,                   // element
-    "%d    %d %d    %f %f\n",  // boundary
-    "%d    %f\n",              // load: the node and q
-    false, -1,
-};
-static constexpr EchoForms force_echo = {
-    {}, {}, {}, nullptr, nullptr, nullptr, {}, {},
-    "%d  %d  %d  %d  %d\n",    // header
-    "%d     %f %f %f\n",       // material
-    nullptr,                   // element
-    "%d    %d %d    %f %f\n",  // boundary
-    "%d    %f %f\n",           // load: the node, fx and fy
-    false, -1,
-};
 
 // brundel.txt names its values as heat conduction has them
 constexpr ModelNames heat_names()
@@ -57,20 +37,17 @@ void needs_material(Scanner& sc, const ModelRecords& r)
 void subinput(Scanner& sc, EbeModel& m, LoadKind loads, FILE* echo)
 {
     const bool heat = loads == LoadKind::heat;
-    const ModelRules rules = {3, {ebe_max_nodes, 0, ebe_max_elements, 0, 0}, true, false, false,
-                              nullptr, needs_material, nullptr};
+    const ModelRules rules = {
+        3, {ebe_max_nodes, 0, ebe_max_elements, 0, 0},
+        true,   // needs nodes
+        false,  // element materials are read and ignored
+        false,  // checks before the echo
+        nullptr, needs_material, nullptr,
+    };
     const ModelRecords r = read_model_records(sc, heat ? heat_names_table : model_names,
-                                              heat ? heat_echo : force_echo, rules, echo);
+                                              heat ? model_echo::heat : model_echo::force, rules, echo);
 
-    m.np = r.counts[count_np];
-    m.nm = r.counts[count_nm];
-    m.ne = r.counts[count_ne];
-    m.nb = r.counts[count_nb];
-    m.nf = r.counts[count_nf];
-    for (int i = 0; i < m.np; ++i) {
-        m.xx[i] = r.nodes[i].x;
-        m.yy[i] = r.nodes[i].y;
-    }
+    take_nodes_and_bounds(r, m);
     // one material set: the last record wins
     for (const ModelRecords::Material& mat : r.materials) {
         m.ee = mat.values[0];
@@ -80,13 +57,6 @@ void subinput(Scanner& sc, EbeModel& m, LoadKind loads, FILE* echo)
     for (int i = 0; i < m.ne; ++i) {
         for (int a = 0; a < 3; ++a) m.ndn[i][a] = r.elements[i].nodes[a];
         m.ndn[i][3] = 0;
-    }
-    // a later record for the same node replaces the earlier one
-    for (const ModelRecords::Boundary& b : r.bounds) {
-        m.ix[b.node - 1] = b.flag_x;
-        m.iy[b.node - 1] = b.flag_y;
-        m.u[b.node - 1] = b.value_x;
-        m.v[b.node - 1] = b.value_y;
     }
     for (const ModelRecords::Load& l : r.loads) {
         if (heat) {

@@ -3,26 +3,13 @@
 
 #include <vector>
 
-#include "kit/model_reader.h"
+#include "solvers/model_echo.h"
+#include "solvers/model_tables.h"
 
 namespace solvers {
 using namespace kit;
 
 namespace {
-
-// Each value is echoed as soon as it is read, tab-separated, so that the
-// console shows how far a broken file was read; node numbers are checked
-// after their echo.
-static constexpr EchoForms flow_echo = {
-    {"%d\t", "%d\t", "%d\t", "%d\t", "%d\n"},
-    {"%d\t", "%f\t", "%f\n"},
-    {"%d\t", "%e\t", "%f\t", "%f\n"},
-    "%d\t", "%d\t", "%d\n",
-    {"%d\t", "%d\t", "%d\t", "%f\t", "%f\n"},
-    {"%d\t", "%f\n", nullptr},  // the load record's second value is not echoed
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    true, 0,
-};
 
 constexpr ModelNames flow_names()
 {
@@ -58,32 +45,22 @@ void reynolds_above_zero(Scanner& sc, const ModelRecords& r)
 
 void flow_read(Scanner& sc, FlowModel& m, FILE* echo)
 {
-    const ModelRules rules = {3, {flow_max_nodes, 0, flow_max_elements, 0, 0}, true, false, true,
-                              nullptr, needs_reynolds_and_pressure, reynolds_above_zero};
-    const ModelRecords r = read_model_records(sc, flow_names_table, flow_echo, rules, echo);
+    const ModelRules rules = {
+        3, {flow_max_nodes, 0, flow_max_elements, 0, 0},
+        true,   // needs nodes
+        false,  // element materials are read and ignored
+        true,   // node numbers checked after their echo
+        nullptr, needs_reynolds_and_pressure, reynolds_above_zero,
+    };
+    const ModelRecords r = read_model_records(sc, flow_names_table, model_echo::flow, rules, echo);
 
-    m.np = r.counts[count_np];
-    m.nm = r.counts[count_nm];
-    m.ne = r.counts[count_ne];
-    m.nb = r.counts[count_nb];
-    m.nf = r.counts[count_nf];
-    for (int i = 0; i < m.np; ++i) {
-        m.xx[i] = r.nodes[i].x;
-        m.yy[i] = r.nodes[i].y;
-    }
+    take_nodes_and_bounds(r, m);
     const ModelRecords::Material& last = r.materials.back();
     m.ee = last.values[0];
     m.pp = last.values[1];
     m.hh = last.values[2];
     for (int i = 0; i < m.ne; ++i)
         for (int a = 0; a < 3; ++a) m.ndn[i][a] = r.elements[i].nodes[a];
-    // a later record for the same node replaces the earlier one
-    for (const ModelRecords::Boundary& b : r.bounds) {
-        m.ix[b.node - 1] = b.flag_x;
-        m.iy[b.node - 1] = b.flag_y;
-        m.u[b.node - 1] = b.value_x;
-        m.v[b.node - 1] = b.value_y;
-    }
     for (const ModelRecords::Load& l : r.loads) {
         m.pflag[l.node - 1] = 1;
         m.pfix[l.node - 1] = l.values[0];
