@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/files.h"
+#include "kit/model_reader.h"
 
 namespace mesher {
 using namespace kit;
@@ -13,12 +14,14 @@ static constexpr char usage_with_type[] =
     "You have to exec ./pelmiro <partition_number> <mesh_type 0:tri 1:quad>\n";
 static constexpr char usage_plain[] = "You have to exec ./pelmiro <partition_number>\n";
 
-// echo of data2d.txt: each value right after it is read
-static constexpr char echo_int[] = "%d\t";
-static constexpr char echo_int_last[] = "%d\n";
-static constexpr char echo_real[] = "%f\t";
-static constexpr char echo_real_last[] = "%f\n";
-static constexpr char echo_exp[] = "%e\t";
+// echo of data2d.txt: each value right after it is read, tab-separated, the
+// area's number as read
+constexpr EchoForms by_number(EchoForms f)
+{
+    f.element_position = false;
+    return f;
+}
+static constexpr EchoForms data2d_echo = by_number(tabbed_echo);
 
 // keypoints, shared sides and lines
 static constexpr char keypoint[] = "Keypoint %d is Model point %d \n";

@@ -1,7 +1,7 @@
 // Reading the model file into the model in memory.
 #include <cassert>
 
-#include "kit/model_checks.h"
+#include "kit/model_reader.h"
 #include "prepost/model_file.h"
 #include "prepost/single_real.h"
 #include "prepost/tables.h"
@@ -17,6 +17,16 @@ Model& staging()
 {
     static Model m;
     return m;
+}
+
+// Reals are held in single precision.
+double single_real(Scanner& sc, const char* field) { return single(sc, field); }
+
+void loads_fit(Scanner& sc, const ModelRecords& r)
+{
+    const int nf = r.counts[count_nf];
+    if (nf > max_force_pairs)
+        sc.refuse(strf("the load record count %d is over the limit of %d", nf, max_force_pairs));
 }
 
 }  // namespace
@@ -41,76 +51,56 @@ void read_model_text(Model& m, Scanner& sc, int nodes_per_element, FILE* echo)
 {
     const int k = nodes_per_element;
     assert(k == 8 || k == 3 || k == 4);
+    const ModelRules rules = {
+        k, {max_nodes, max_materials, max_element_entries / k, 0, 0},
+        true,   // needs nodes
+        false,  // element materials are kept as read
+        false,  // checks before the echo
+        single_real, loads_fit, nullptr,
+    };
+    const ModelRecords r = read_model_records(sc, model_names, text::model_echo, rules, echo);
+
     Model& s = staging();
-
-    sc.at("header");
-    s.node_count = sc.integer("the node count");
-    s.material_count = sc.integer("the material count");
-    s.element_count = sc.integer("the element count");
-    s.bound_count = sc.integer("the boundary record count");
-    s.load_count = sc.integer("the load record count");
-    std::fprintf(echo, text::echo_header, s.node_count, s.material_count, s.element_count, s.bound_count,
-                 s.load_count);
-    check_header(sc, s.node_count, s.material_count, s.element_count, s.bound_count, s.load_count,
-                 HeaderLimits{max_nodes, max_materials, max_element_entries / k});
-    if (s.load_count > max_force_pairs)
-        sc.refuse(strf("the load record count %d is over the limit of %d", s.load_count, max_force_pairs));
-
+    s.node_count = r.counts[count_np];
+    s.material_count = r.counts[count_nm];
+    s.element_count = r.counts[count_ne];
+    s.bound_count = r.counts[count_nb];
+    s.load_count = r.counts[count_nf];
     for (int i = 0; i < s.node_count; ++i) {
-        sc.at("node record", i + 1);
-        sc.integer("the node number");
-        s.node_x[i] = single(sc, "x");
-        s.node_y[i] = single(sc, "y");
+        s.node_x[i] = r.nodes[i].x;
+        s.node_y[i] = r.nodes[i].y;
         // no z is read, and a node without boundary or load record is free and unloaded
         s.node_z[i] = 0;
         s.fix_x[i] = s.fix_y[i] = s.fix_z[i] = 0;
         s.fix_value_x[i] = s.fix_value_y[i] = s.fix_value_z[i] = 0;
         s.node_force[2 * i] = s.node_force[2 * i + 1] = 0;
     }
-
     for (int i = 0; i < s.material_count; ++i) {
-        sc.at("material record", i + 1);
-        const int number = sc.integer("the material number");
-        s.material_young[i] = single(sc, "Young's modulus");
-        s.material_poisson[i] = single(sc, "Poisson's ratio");
-        s.material_thickness[i] = single(sc, "the thickness");
+        s.material_young[i] = r.materials[i].values[0];
+        s.material_poisson[i] = r.materials[i].values[1];
+        s.material_thickness[i] = r.materials[i].values[2];
         // the pick force takes the last set
         s.young = s.material_young[i];
         s.poisson = s.material_poisson[i];
         s.thickness = s.material_thickness[i];
-        std::fprintf(echo, text::echo_material, number, s.young, s.poisson, s.thickness);
     }
-
-    static const char* const corner[8] = {"node 1", "node 2", "node 3", "node 4",
-                                          "node 5", "node 6", "node 7", "node 8"};
     for (int i = 0; i < s.element_count; ++i) {
-        sc.at("element", i + 1);
-        sc.integer("the element number");
-        for (int a = 0; a < k; ++a) s.element_nodes[k * i + a] = node_number(sc, corner[a], s.node_count);
+        for (int a = 0; a < k; ++a) s.element_nodes[k * i + a] = r.elements[i].nodes[a];
         // kept as read: korvanta only writes it back
-        s.element_material[i] = sc.integer("the material");
+        s.element_material[i] = r.elements[i].material;
     }
-
-    for (int i = 0; i < s.bound_count; ++i) {
-        sc.at("boundary record", i + 1);
-        const int n = node_number(sc, "the node", s.node_count);
-        // a later record for the same node replaces the earlier one
-        s.fix_x[n - 1] = sc.integer("the x flag");
-        s.fix_y[n - 1] = sc.integer("the y flag");
-        s.fix_z[n - 1] = 0;
-        s.fix_value_x[n - 1] = single(sc, "the x value");
-        s.fix_value_y[n - 1] = single(sc, "the y value");
-        s.fix_value_z[n - 1] = 0;
-        std::fprintf(echo, text::echo_boundary, n, s.fix_x[n - 1], s.fix_y[n - 1], s.fix_z[n - 1],
-                     s.fix_value_x[n - 1], s.fix_value_y[n - 1], s.fix_value_z[n - 1]);
+    // a later record for the same node replaces the earlier one
+    for (const ModelRecords::Boundary& b : r.bounds) {
+        s.fix_x[b.node - 1] = b.flag_x;
+        s.fix_y[b.node - 1] = b.flag_y;
+        s.fix_z[b.node - 1] = 0;
+        s.fix_value_x[b.node - 1] = b.value_x;
+        s.fix_value_y[b.node - 1] = b.value_y;
+        s.fix_value_z[b.node - 1] = 0;
     }
-
-    for (int i = 0; i < s.load_count; ++i) {
-        sc.at("load record", i + 1);
-        const int n = node_number(sc, "the node", s.node_count);
-        s.node_force[2 * n - 2] = single(sc, "fx");
-        s.node_force[2 * n - 1] = single(sc, "fy");
-        std::fprintf(echo, text::echo_load, n, s.node_force[2 * n - 2], s.node_force[2 * n - 1]);
+    for (const ModelRecords::Load& l : r.loads) {
+        s.node_force[2 * l.node - 2] = l.values[0];
+        s.node_force[2 * l.node - 1] = l.values[1];
     }
 
     // the whole file is good: the model in memory takes it

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/files.h"  // the names of the model and result files
+#include "kit/model_reader.h"
 #include "prepost/button.h"
 
 namespace prepost {
@@ -24,10 +25,18 @@ constexpr const char* input_data2d = "Input <data2d.txt> \n";
 constexpr const char* input_nalvik = "Input <nalvik.txt>  \n";
 constexpr const char* write_data2d = "Write <data2d.txt> \n";
 constexpr const char* write_nalvik = "Write <nalvik.txt>  \n";
-constexpr const char* echo_header = "%d %d %d %d %d \n";
-constexpr const char* echo_material = "%d    %f %f %f\n";
-constexpr const char* echo_boundary = "%d    %d %d %d    %f %f %f\n";  // node, flags x y z, values x y z
-constexpr const char* echo_load = "%d  :  %f %f \n";
+// The model file's header, materials, boundary and load records, each once it
+// is read; a boundary row shows the flag and the value of z, which no file
+// holds, as 0.
+static constexpr EchoForms model_echo = {
+    {}, {}, {}, nullptr, nullptr, nullptr, {}, {},
+    "%d %d %d %d %d \n",                   // header
+    "%d    %f %f %f\n",                    // material
+    nullptr,                               // element
+    "%d    %d %d 0    %f %f 0.000000\n",   // boundary: node, flags x y z, values x y z
+    "%d  :  %f %f \n",                     // load
+    false, 0,
+};
 constexpr const char* fit_range = "wid={%f, %f}, hei={%f,%f}, zzz={%f,%f}\n";
 
 // Picking a node: the node found, in cp932 as the console shows it

@@ -4,73 +4,66 @@
 #include <vector>
 
 #include "kit/model_checks.h"
+#include "solvers/model_echo.h"
+#include "solvers/model_tables.h"
 #include "solvers/tri_element.h"
 
 namespace solvers {
 using namespace kit;
 
+namespace {
+
+// brundel.txt names its values as heat conduction has them
+constexpr ModelNames heat_names()
+{
+    ModelNames n = model_names;
+    n.material_values[0] = "the conductivity";
+    n.material_values[1] = "the second value";
+    n.material_values[2] = "the third value";
+    n.load_values[0] = "the heat input";
+    n.load_values[1] = "the second value";
+    return n;
+}
+static constexpr ModelNames heat_names_table = heat_names();
+
+void needs_material(Scanner& sc, const ModelRecords& r)
+{
+    // without a material record the conductivity or the modulus would be 0
+    if (r.counts[count_nm] == 0) sc.refuse("the model has no material record");
+}
+
+}  // namespace
+
 void subinput(Scanner& sc, EbeModel& m, LoadKind loads, FILE* echo)
 {
-    sc.at("header");
-    m.np = sc.integer("the node count");
-    m.nm = sc.integer("the material count");
-    m.ne = sc.integer("the element count");
-    m.nb = sc.integer("the boundary record count");
-    m.nf = sc.integer("the load record count");
-    std::fprintf(echo, "%d  %d  %d  %d  %d\n", m.np, m.nm, m.ne, m.nb, m.nf);
-    check_header(sc, m.np, m.nm, m.ne, m.nb, m.nf, HeaderLimits{ebe_max_nodes, 0, ebe_max_elements});
-    // without a material record the conductivity or the modulus would be 0
-    if (m.nm == 0) sc.refuse("the model has no material record");
-
-    for (int i = 0; i < m.np; ++i) {
-        sc.at("node record", i + 1);
-        sc.integer("the node number");
-        m.xx[i] = sc.real("x");
-        m.yy[i] = sc.real("y");
-    }
-
     const bool heat = loads == LoadKind::heat;
-    for (int i = 0; i < m.nm; ++i) {
-        sc.at("material record", i + 1);
-        int mno = sc.integer("the material number");
-        // one material set: the last record wins
-        m.ee = sc.real(heat ? "the conductivity" : "Young's modulus");
-        m.pp = sc.real(heat ? "the second value" : "Poisson's ratio");
-        m.hh = sc.real(heat ? "the third value" : "the thickness");
-        std::fprintf(echo, "%d     %f %f %f\n", mno, m.ee, m.pp, m.hh);
-    }
+    const ModelRules rules = {
+        3, {ebe_max_nodes, 0, ebe_max_elements, 0, 0},
+        true,   // needs nodes
+        false,  // element materials are read and ignored
+        false,  // checks before the echo
+        nullptr, needs_material, nullptr,
+    };
+    const ModelRecords r = read_model_records(sc, heat ? heat_names_table : model_names,
+                                              heat ? model_echo::heat : model_echo::force, rules, echo);
 
-    static const char* const corner[3] = {"node 1", "node 2", "node 3"};
+    take_nodes_and_bounds(r, m);
+    // one material set: the last record wins
+    for (const ModelRecords::Material& mat : r.materials) {
+        m.ee = mat.values[0];
+        m.pp = mat.values[1];
+        m.hh = mat.values[2];
+    }
     for (int i = 0; i < m.ne; ++i) {
-        sc.at("element", i + 1);
-        sc.integer("the element number");
-        for (int a = 0; a < 3; ++a) m.ndn[i][a] = node_number(sc, corner[a], m.np);
+        for (int a = 0; a < 3; ++a) m.ndn[i][a] = r.elements[i].nodes[a];
         m.ndn[i][3] = 0;
-        sc.integer("the material");
     }
-
-    for (int i = 0; i < m.nb; ++i) {
-        sc.at("boundary record", i + 1);
-        int n = node_number(sc, "the node", m.np);
-        // a later record for the same node replaces the earlier one
-        m.ix[n - 1] = sc.integer("the x flag");
-        m.iy[n - 1] = sc.integer("the y flag");
-        m.u[n - 1] = sc.real("the x value");
-        m.v[n - 1] = sc.real("the y value");
-        std::fprintf(echo, "%d    %d %d    %f %f\n", n - 1, m.ix[n - 1], m.iy[n - 1], m.u[n - 1], m.v[n - 1]);
-    }
-
-    for (int i = 0; i < m.nf; ++i) {
-        sc.at("load record", i + 1);
-        int n = node_number(sc, "the node", m.np);
+    for (const ModelRecords::Load& l : r.loads) {
         if (heat) {
-            m.tf[n - 1] = sc.real("the heat input");
-            sc.real("the second value");
-            std::fprintf(echo, "%d    %f\n", n, m.tf[n - 1]);
+            m.tf[l.node - 1] = l.values[0];
         } else {
-            m.tf[2 * n - 2] = sc.real("fx");
-            m.tf[2 * n - 1] = sc.real("fy");
-            std::fprintf(echo, "%d    %f %f\n", n, m.tf[2 * n - 2], m.tf[2 * n - 1]);
+            m.tf[2 * l.node - 2] = l.values[0];
+            m.tf[2 * l.node - 1] = l.values[1];
         }
     }
 }

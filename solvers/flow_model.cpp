@@ -3,98 +3,67 @@
 
 #include <vector>
 
-#include "kit/model_checks.h"
+#include "solvers/model_echo.h"
+#include "solvers/model_tables.h"
 
 namespace solvers {
 using namespace kit;
 
 namespace {
 
-// Each value is echoed as soon as it is read, so that the console shows how
-// far a broken file was read.
-struct Echo {
-    Scanner& sc;
-    FILE* out;
+constexpr ModelNames flow_names()
+{
+    ModelNames n = model_names;
+    n.material_values[0] = "the first value";
+    n.material_values[1] = "the second value";
+    n.material_values[2] = "the Reynolds number";
+    n.boundary_values[0] = "the u flag";
+    n.boundary_values[1] = "the v flag";
+    n.boundary_values[2] = "u";
+    n.boundary_values[3] = "v";
+    n.load_values[0] = "the pressure";
+    n.load_values[1] = "the second value";
+    return n;
+}
+static constexpr ModelNames flow_names_table = flow_names();
 
-    int integer(const char* field, const char* form)
-    {
-        int n = sc.integer(field);
-        std::fprintf(out, form, n);
-        return n;
-    }
-    double real(const char* field, const char* form)
-    {
-        double x = sc.real(field);
-        std::fprintf(out, form, x);
-        return x;
-    }
-    int node(const char* field, const char* form, int np)
-    {
-        int n = integer(field, form);
-        check_node_number(sc, n, np);
-        return n;
-    }
-};
+void needs_reynolds_and_pressure(Scanner& sc, const ModelRecords& r)
+{
+    if (r.counts[count_nm] == 0) sc.refuse("the model has no material record, so no Reynolds number");
+    // a pressure equation with no fixed value has no unique solution
+    if (r.counts[count_nf] == 0) sc.refuse("the model has no load record, so no pressure is fixed", Status::model);
+}
+
+void reynolds_above_zero(Scanner& sc, const ModelRecords& r)
+{
+    // one material set: the last record wins, and the viscous terms divide by it
+    const double re = r.materials.back().values[2];
+    if (!(re > 0.0)) sc.refuse(strf("the Reynolds number must be above zero, found %g", re));
+}
 
 }  // namespace
 
 void flow_read(Scanner& sc, FlowModel& m, FILE* echo)
 {
-    Echo in{sc, echo};
-    sc.at("header");
-    m.np = in.integer("the node count", "%d\t");
-    m.nm = in.integer("the material count", "%d\t");
-    m.ne = in.integer("the element count", "%d\t");
-    m.nb = in.integer("the boundary record count", "%d\t");
-    m.nf = in.integer("the load record count", "%d\n");
-    check_header(sc, m.np, m.nm, m.ne, m.nb, m.nf, HeaderLimits{flow_max_nodes, 0, flow_max_elements});
-    if (m.nm == 0) sc.refuse("the model has no material record, so no Reynolds number");
-    // a pressure equation with no fixed value has no unique solution
-    if (m.nf == 0) sc.refuse("the model has no load record, so no pressure is fixed", Status::model);
+    const ModelRules rules = {
+        3, {flow_max_nodes, 0, flow_max_elements, 0, 0},
+        true,   // needs nodes
+        false,  // element materials are read and ignored
+        true,   // node numbers checked after their echo
+        nullptr, needs_reynolds_and_pressure, reynolds_above_zero,
+    };
+    const ModelRecords r = read_model_records(sc, flow_names_table, model_echo::flow, rules, echo);
 
-    for (int i = 0; i < m.np; ++i) {
-        sc.at("node record", i + 1);
-        in.integer("the node number", "%d\t");
-        m.xx[i] = in.real("x", "%f\t");
-        m.yy[i] = in.real("y", "%f\n");
-    }
-
-    for (int i = 0; i < m.nm; ++i) {
-        sc.at("material record", i + 1);
-        in.integer("the material number", "%d\t");
-        // one material set: the last record wins
-        m.ee = in.real("the first value", "%e\t");
-        m.pp = in.real("the second value", "%f\t");
-        m.hh = in.real("the Reynolds number", "%f\n");
-    }
-    // the viscous terms divide by it
-    if (!(m.hh > 0.0)) sc.refuse(strf("the Reynolds number must be above zero, found %g", m.hh));
-
-    static const char* const corner[3] = {"node 1", "node 2", "node 3"};
-    for (int i = 0; i < m.ne; ++i) {
-        sc.at("element", i + 1);
-        sc.integer("the element number");
-        std::fprintf(echo, "%d\t", i + 1);
-        for (int a = 0; a < 3; ++a) m.ndn[i][a] = in.node(corner[a], "%d\t", m.np);
-        in.integer("the material", "%d\n");
-    }
-
-    for (int i = 0; i < m.nb; ++i) {
-        sc.at("boundary record", i + 1);
-        int n = in.node("the node", "%d\t", m.np) - 1;
-        // a later record for the same node replaces the earlier one
-        m.ix[n] = in.integer("the u flag", "%d\t");
-        m.iy[n] = in.integer("the v flag", "%d\t");
-        m.u[n] = in.real("u", "%f\t");
-        m.v[n] = in.real("v", "%f\n");
-    }
-
-    for (int i = 0; i < m.nf; ++i) {
-        sc.at("load record", i + 1);
-        int n = in.node("the node", "%d\t", m.np) - 1;
-        m.pflag[n] = 1;
-        m.pfix[n] = in.real("the pressure", "%f\n");
-        sc.real("the second value");
+    take_nodes_and_bounds(r, m);
+    const ModelRecords::Material& last = r.materials.back();
+    m.ee = last.values[0];
+    m.pp = last.values[1];
+    m.hh = last.values[2];
+    for (int i = 0; i < m.ne; ++i)
+        for (int a = 0; a < 3; ++a) m.ndn[i][a] = r.elements[i].nodes[a];
+    for (const ModelRecords::Load& l : r.loads) {
+        m.pflag[l.node - 1] = 1;
+        m.pfix[l.node - 1] = l.values[0];
     }
 }
 
