@@ -6,6 +6,7 @@
 #include "solvers/programs.h"
 
 namespace solvers {
+using namespace kit;
 
 namespace {
 

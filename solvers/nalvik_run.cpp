@@ -12,6 +12,7 @@
 #include "solvers/tri_analysis.h"
 
 namespace solvers {
+using namespace kit;
 
 namespace {
 

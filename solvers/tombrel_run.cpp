@@ -7,6 +7,7 @@
 #include "solvers/thermal_input.h"
 
 namespace solvers {
+using namespace kit;
 
 namespace {
 
