@@ -1,9 +1,9 @@
 // The reader of INPUT01.TXT, the boundary description, and its checks.
 #pragma once
 
+#include "delaunay/tables.h"
 #include "kit/files.h"
 #include "kit/scan.h"
-#include "delaunay/tables.h"
 
 namespace delaunay {
 using namespace kit;

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "delaunay/stop.h"
 #include "kit/files.h"
 #include "kit/outfile.h"
-#include "delaunay/stop.h"
 
 namespace delaunay {
 using namespace kit;

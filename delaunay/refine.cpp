@@ -11,8 +11,8 @@
 
 #include "delaunay/kernel.h"
 #include "delaunay/predicates.h"
-#include "kit/scan.h"
 #include "delaunay/stop.h"
+#include "kit/scan.h"
 
 namespace delaunay {
 using namespace kit;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "mesher/config.h"
 #include "kit/scan.h"
+#include "mesher/config.h"
 
 namespace mesher {
 using namespace kit;

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdio>
 
-#include "mesher/config.h"
 #include "kit/scan.h"
+#include "mesher/config.h"
 #include "mesher/tables.h"
 
 namespace mesher {

@@ -3,13 +3,13 @@
 
 #include <cstdio>
 
+#include "kit/outfile.h"
+#include "kit/rerun.h"
 #include "mesher/args.h"
 #include "mesher/assemble.h"
 #include "mesher/conditions.h"
 #include "mesher/data2d.h"
-#include "kit/rerun.h"
 #include "mesher/grid.h"
-#include "kit/outfile.h"
 #include "mesher/scratch.h"
 #include "mesher/topology.h"
 

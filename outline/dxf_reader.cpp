@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "outline/drawing.h"
-#include "outline/dxf_groups.h"
 #include "kit/failure.h"
 #include "kit/scan.h"
+#include "outline/drawing.h"
+#include "outline/dxf_groups.h"
 
 namespace outline {
 using namespace kit;

@@ -6,9 +6,9 @@
 // holes, places boundary points on each and writes them to INPUT01.TXT for lindrove_tri02.
 //   $ lindrove_tri01        (in the directory that holds model2d.dxf)
 //   $ lindrove_tri02        (then meshes INPUT01.TXT)
+#include "kit/failure.h"
 #include "outline/drawing.h"
 #include "outline/program.h"
-#include "kit/failure.h"
 
 using namespace kit;
 using namespace outline;

@@ -1,7 +1,7 @@
 // lindrove_tri01 as one call: its entry file's whole program, and the fuzz targets' run.
 #pragma once
-#include "outline/drawing.h"
 #include "kit/scan.h"
+#include "outline/drawing.h"
 
 namespace outline {
 using namespace kit;

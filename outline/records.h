@@ -1,8 +1,8 @@
 // The entity records of out.txt read back into the entity tables; circles and full
 // ellipses become figures of their own as they are read.
 #pragma once
-#include "outline/drawing.h"
 #include "kit/scan.h"
+#include "outline/drawing.h"
 
 namespace outline {
 using namespace kit;

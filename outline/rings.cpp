@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "outline/crossing.h"
 #include "kit/failure.h"
+#include "outline/crossing.h"
 
 namespace outline {
 using namespace kit;

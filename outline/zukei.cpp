@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "kit/failure.h"
-#include "outline/newline.h"
 #include "kit/outfile.h"
+#include "kit/scan.h"
+#include "outline/newline.h"
 #include "outline/outputs.h"
 #include "outline/points.h"
 #include "outline/records.h"
 #include "outline/rings.h"
-#include "kit/scan.h"
 #include "outline/segments.h"
 #include "outline/trace.h"
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "outline/drawing.h"
 #include "kit/files.h"
 #include "kit/outfile.h"
 #include "kit/scan.h"
+#include "outline/drawing.h"
 
 namespace outline {
 using namespace kit;

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdio>
 
-#include "solvers/results.h"
 #include "kit/scan.h"
+#include "solvers/results.h"
 
 namespace solvers {
 using namespace kit;

@@ -1,9 +1,9 @@
 // Steady heat conduction on linear triangles: the conduction matrices, the fixed temperatures, the result rows.
 #pragma once
-#include "solvers/cg.h"
-#include "solvers/ebe_model.h"
 #include "kit/files.h"
 #include "kit/outfile.h"
+#include "solvers/cg.h"
+#include "solvers/ebe_model.h"
 
 namespace solvers {
 using namespace kit;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "mesher/assemble.h"
 #include "kit/outfile.h"
+#include "mesher/assemble.h"
 #include "sandbox.h"
 
 using namespace kit;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "kit/scan.h"
 #include "outline/drawing.h"
 #include "outline/records.h"
-#include "kit/scan.h"
 
 using namespace kit;
 using namespace outline;

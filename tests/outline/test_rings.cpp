@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "capture.h"
-#include "outline/crossing.h"
 #include "kit/failure.h"
+#include "outline/crossing.h"
 #include "outline/rings.h"
 
 using namespace kit;

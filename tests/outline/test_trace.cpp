@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "capture.h"
-#include "outline/geometry.h"
 #include "kit/failure.h"
+#include "outline/geometry.h"
 #include "outline/records.h"
 #include "outline/segments.h"
 #include "outline/zukei.h"

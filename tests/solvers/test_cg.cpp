@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "solvers/cg.h"
 #include "kit/failure.h"
+#include "solvers/cg.h"
 #include "solvers/heat.h"
 
 using namespace kit;
