@@ -92,6 +92,5 @@ constexpr LabelTable make_label_table()
 inline constexpr LabelTable label_table = make_label_table();
 
 inline const Label& label_image(LabelId id) { return label_table.image[static_cast<int>(id)]; }
-inline const char* label_text(LabelId id) { return label_caption[static_cast<int>(id)]; }
 
 }  // namespace prepost
