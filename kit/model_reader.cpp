@@ -107,7 +107,7 @@ ModelRecords read_model_records(Scanner& sc, const ModelNames& names, const Echo
     for (int i = 0; i < np; ++i) {
         sc.at(names.node_record, i + 1);
         ModelRecords::Node n;
-        n.number = in.integer(names.node_number, forms.node[0]);
+        n.nno = in.integer(names.node_number, forms.node[0]);
         n.x = in.real("x", forms.node[1]);
         n.y = in.real("y", forms.node[2]);
         r.nodes.push_back(n);
@@ -116,10 +116,10 @@ ModelRecords read_model_records(Scanner& sc, const ModelNames& names, const Echo
     for (int i = 0; i < nm; ++i) {
         sc.at("material record", i + 1);
         ModelRecords::Material m;
-        m.number = in.integer("the material number", forms.material[0]);
+        m.mno = in.integer("the material number", forms.material[0]);
         for (int v = 0; v < 3; ++v) m.values[v] = in.real(names.material_values[v], forms.material[v + 1]);
         if (forms.material_row)
-            std::fprintf(echo, forms.material_row, m.number, m.values[0], m.values[1], m.values[2]);
+            std::fprintf(echo, forms.material_row, m.mno, m.values[0], m.values[1], m.values[2]);
         r.materials.push_back(m);
     }
     if (rules.after_materials) rules.after_materials(sc, r);
@@ -127,8 +127,8 @@ ModelRecords read_model_records(Scanner& sc, const ModelNames& names, const Echo
     for (int i = 0; i < counts[count_ne]; ++i) {
         sc.at(names.element_record, i + 1);
         ModelRecords::Element e{};
-        e.number = sc.integer(names.element_number);
-        const int shown = forms.element_position ? i + 1 : e.number;
+        e.eno = sc.integer(names.element_number);
+        const int shown = forms.element_position ? i + 1 : e.eno;
         in.show(forms.element_number, shown);
         for (int a = 0; a < k; ++a) e.nodes[a] = in.point(names.corners[a], forms.corner, np);
         if (rules.checks_materials)

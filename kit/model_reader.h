@@ -85,11 +85,12 @@ static constexpr EchoForms tabbed_echo = {
 
 // The records of one model file as read, in file order; node numbers 1-based
 // as in the file. Where two records name one node, each program decides which
-// one it keeps.
+// one it keeps. The leading numbers nno, mno and eno are kept only for the
+// echo: a record's position in the file is what numbers it.
 struct ModelRecords {
-    struct Node { int number; double x, y; };
-    struct Material { int number; double values[3]; };
-    struct Element { int number; int nodes[8]; int material; };
+    struct Node { int nno; double x, y; };
+    struct Material { int mno; double values[3]; };
+    struct Element { int eno; int nodes[8]; int material; };
     struct Boundary { int node; int flag_x, flag_y; double value_x, value_y; };
     struct Load { int node; double values[2]; };
 
