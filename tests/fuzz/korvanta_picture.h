@@ -49,14 +49,14 @@ inline void take_model(State& k, int mode, const std::string& text)
     Scanner sc(model_file_name(mode), text);
     read_model_text(k, sc, mode, console());
     fit_view(k);
-    k.model_loaded = 1;
+    k.model_loaded = true;
 }
 
 // The picture of the model with every marker, arrow and number shown.
 inline void draw_everything(State& k)
 {
     NoCanvas c;
-    k.show_bc = k.show_loads = k.show_numbers = 1;
+    k.show_bc = k.show_loads = k.show_numbers = true;
     draw_model(k, c, true);
 }
 

@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Scanner sc(result_file[type].file, files[1]);
         read_results_text(k, sc, type, kind, k.node_count, fuzz::console());
         compute_contour_levels(k);
-        k.result_source = 1;
-        k.results_shown = 1;
-        k.deform_on = data[1] / 12 % 2;
-        k.shrink_on = data[1] / 24 % 2;
+        k.result_source = true;
+        k.results_shown = true;
+        k.deform_on = data[1] / 12 % 2 != 0;
+        k.shrink_on = data[1] / 24 % 2 != 0;
         fuzz::draw_everything(k);
     } catch (const Failure&) {
     }
