@@ -39,14 +39,14 @@ void fail(Status status, const std::string& file, const std::string& what)
     throw Failure(status, file, what);
 }
 
-int report_failure(const char* program, const Failure& f)
+int report_failure(const char* program, const Failure& f, FILE* errors)
 {
     // the echo on standard output comes first, as a user reading the console expects
     std::fflush(stdout);
     if (f.file().empty())
-        std::fprintf(stderr, "%s: %s\n", program, f.what());
+        std::fprintf(errors, "%s: %s\n", program, f.what());
     else
-        std::fprintf(stderr, "%s: %s: %s\n", program, f.file().c_str(), f.what());
+        std::fprintf(errors, "%s: %s: %s\n", program, f.file().c_str(), f.what());
     return exit_code(f.status());
 }
 

@@ -1,5 +1,6 @@
 // The one error path of the suite: code below main throws a Failure, only main reports it.
 #pragma once
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -30,9 +31,9 @@ std::string short_e(double v, int decimals = 1);
 
 [[noreturn]] void fail(Status status, const std::string& file, const std::string& what);
 
-// Prints "program: file: what is wrong" on standard error, after the console
-// echo so far, and returns the exit status of the failure's kind.
-int report_failure(const char* program, const Failure& f);
+// Prints "program: file: what is wrong" on standard error (or `errors`), after
+// the console echo so far, and returns the exit status of the failure's kind.
+int report_failure(const char* program, const Failure& f, FILE* errors = stderr);
 
 // Runs a program's steps; a Failure ends them and is reported as above.
 template <class F>

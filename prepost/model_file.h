@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdio>
 
+#include "kit/inputs.h"
 #include "kit/scan.h"
 #include "prepost/state.h"
 
@@ -16,8 +17,16 @@ const char* model_file_name(int element_mode);
 // boundary and load records. A file that is missing, short or malformed, over
 // a table limit, or that names a node it does not hold is refused with one
 // line on standard error, and the model in memory stays as it was. Returns
-// whether the model was taken.
-bool read_model(State& k, int nodes_per_element);
+// whether the model was taken. The file comes through `open`, the echo goes
+// to `console` and the refusal to `errors`: korvanta's own files, stdout and
+// stderr, or a fuzz target's texts and streams that go nowhere.
+bool read_model(State& k, int nodes_per_element, const OpenInput& open = open_input, FILE* console = stdout,
+                FILE* errors = stderr);
+
+// Tab 4's READ: the model file of the element mode read as above and, when it
+// is taken, fitted into the view and drawn from then on.
+bool read_and_show_model(State& k, const OpenInput& open = open_input, FILE* console = stdout,
+                         FILE* errors = stderr);
 
 // The reading itself, from a scanner over the file's text: m takes the model
 // only once the whole text is good; a bad text throws a Failure naming the

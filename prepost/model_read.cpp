@@ -5,6 +5,7 @@
 #include "prepost/model_file.h"
 #include "prepost/single_real.h"
 #include "prepost/tables.h"
+#include "prepost/view_fit.h"
 
 namespace prepost {
 using namespace kit;
@@ -33,17 +34,26 @@ void loads_fit(Scanner& sc, const ModelRecords& r)
 
 const char* model_file_name(int element_mode) { return element_mode == 8 ? data2d_file : nalvik_file; }
 
-bool read_model(State& k, int nodes_per_element)
+bool read_model(State& k, int nodes_per_element, const OpenInput& open, FILE* console, FILE* errors)
 {
     const char* file = model_file_name(nodes_per_element);
-    std::printf("%s", nodes_per_element == 8 ? text::input_data2d : text::input_nalvik);
+    std::fprintf(console, "%s", nodes_per_element == 8 ? text::input_data2d : text::input_nalvik);
     try {
-        Scanner sc = Scanner::open(file);
-        read_model_text(k, sc, nodes_per_element, stdout);
+        Scanner sc = open(file);
+        read_model_text(k, sc, nodes_per_element, console);
     } catch (const Failure& f) {
-        report_failure(text::program, f);
+        report_failure(text::program, f, errors);
         return false;
     }
+    return true;
+}
+
+bool read_and_show_model(State& k, const OpenInput& open, FILE* console, FILE* errors)
+{
+    // a refused file keeps the model, the view and what is drawn
+    if (!read_model(k, k.element_mode, open, console, errors)) return false;
+    fit_view(k);
+    k.model_loaded = true;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 
+#include "kit/inputs.h"
 #include "kit/scan.h"
 #include "prepost/state.h"
 
@@ -15,8 +16,16 @@ using namespace kit;
 // or the equivalent value, 1 to 3 one of the row's values). A displacement
 // file also sets max_disp. A file that is missing, short or malformed is
 // refused with one line on standard error: the previous results stay, the
-// contours are switched off (results_shown 0), and false is returned.
-bool read_node_results(State& k, int type, int kind);
+// contours are switched off (results_shown 0), and false is returned. The
+// file comes through `open`, the echo goes to `console` and the refusal to
+// `errors`, as with the model file.
+bool read_node_results(State& k, int type, int kind, const OpenInput& open = open_input, FILE* console = stdout,
+                       FILE* errors = stderr);
+
+// A result button of tab 6: contours on, the result of type and kind read as
+// above and its levels fixed; a refused file leaves the contours off.
+bool show_result(State& k, int type, int kind, const OpenInput& open = open_input, FILE* console = stdout,
+                 FILE* errors = stderr);
 
 // The reading itself, from a scanner over the file's text, for node_count
 // nodes: r takes the rows, the scalars and (type 0) max_disp only once the

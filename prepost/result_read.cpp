@@ -31,21 +31,29 @@ float equivalent(double a, double b, double c)
 
 }  // namespace
 
-bool read_node_results(State& k, int type, int kind)
+bool read_node_results(State& k, int type, int kind, const OpenInput& open, FILE* console, FILE* errors)
 {
     assert(type >= 0 && type < result_type_count);
     const ResultFile& f = result_file[type];
     k.result_source = true;
-    std::printf("%s", f.console);
-    std::printf(text::result_choice, type, kind);
+    std::fprintf(console, "%s", f.console);
+    std::fprintf(console, text::result_choice, type, kind);
     try {
-        Scanner sc = Scanner::open(f.file);
-        read_results_text(k, sc, type, kind, k.node_count, stdout);
+        Scanner sc = open(f.file);
+        read_results_text(k, sc, type, kind, k.node_count, console);
     } catch (const Failure& failure) {
-        report_failure(text::program, failure);
+        report_failure(text::program, failure, errors);
         k.results_shown = false;  // no contours rather than contours of another file
         return false;
     }
+    return true;
+}
+
+bool show_result(State& k, int type, int kind, const OpenInput& open, FILE* console, FILE* errors)
+{
+    k.results_shown = true;
+    if (!read_node_results(k, type, kind, open, console, errors)) return false;
+    compute_contour_levels(k);
     return true;
 }
 

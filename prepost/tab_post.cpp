@@ -8,20 +8,6 @@
 namespace prepost {
 using namespace kit;
 
-namespace {
-
-// Reads the result of the type and kind and fixes its levels; a refused
-// file leaves the contours off.
-bool show_result(State& k, int type, int kind)
-{
-    k.results_shown = true;
-    if (!read_node_results(k, type, kind)) return false;
-    compute_contour_levels(k);
-    return true;
-}
-
-}  // namespace
-
 void post_tab(State& k)
 {
     // entry step: the pick modes last only until this click

@@ -32,13 +32,7 @@ void pre_tab(State& k)
 
     switch (pushed_code(k)) {
     case button_code(3, 1): cycle_element_mode(k); break;
-    case button_code(3, 2):
-        // a refused file keeps the model, the view and what is drawn
-        if (read_model(k, k.element_mode)) {
-            fit_view(k);
-            k.model_loaded = true;
-        }
-        break;
+    case button_code(3, 2): read_and_show_model(k); break;
     case button_code(3, 3): edit_model(k); break;
     case button_code(5, 2): toggle(k.shrink_on); break;
     case button_code(5, 3): toggle(k.show_numbers); break;

@@ -7,10 +7,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
     State& k = fuzz::fresh_korvanta();
-    try {
-        fuzz::take_model(k, fuzz::element_mode(data[0]), fuzz::parts(data + 1, size - 1, 1)[0]);
+    k.element_mode = fuzz::element_mode(data[0]);
+    // tab 4's READ: a refused file is reported and leaves the start picture
+    if (read_and_show_model(k, fuzz::held_files(data + 1, size - 1, {model_file_name(k.element_mode)}),
+                            fuzz::console(), fuzz::console()))
         fuzz::draw_everything(k);
-    } catch (const Failure&) {
-    }
     return 0;
 }

@@ -1,12 +1,11 @@
-// korvanta in memory: a fresh state with its start values, a model file taken
-// into it as tab 4 takes one, and its picture composed on a surface that draws nothing.
+// korvanta in memory: a fresh state with its start values, and its picture
+// composed on a surface that draws nothing.
 #pragma once
 #include "prepost/canvas.h"
 #include "fuzz_input.h"
 #include "prepost/model_file.h"
 #include "prepost/picture.h"
 #include "prepost/state.h"
-#include "prepost/view_fit.h"
 
 using namespace kit;
 using namespace prepost;
@@ -41,16 +40,6 @@ inline State& fresh_korvanta()
 
 // The element mode of a model file: 3, 4 or 8 by the byte.
 inline int element_mode(uint8_t b) { return b % 3 == 0 ? 3 : b % 3 == 1 ? 4 : 8; }
-
-// Reads the model text as tab 4's READ does; throws a Failure where the program refuses it.
-inline void take_model(State& k, int mode, const std::string& text)
-{
-    k.element_mode = mode;
-    Scanner sc(model_file_name(mode), text);
-    read_model_text(k, sc, mode, console());
-    fit_view(k);
-    k.model_loaded = true;
-}
 
 // The picture of the model with every marker, arrow and number shown.
 inline void draw_everything(State& k)

@@ -17,18 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int choice = data[1] % (result_type_count * result_kind_count);
     int type = choice / result_kind_count, kind = choice % result_kind_count;
     if (type == 0 && kind == 3) kind = 0;  // a displacement row holds two values
-    const auto files = fuzz::parts(data + 2, size - 2, 2);
-    try {
-        fuzz::take_model(k, mode, files[0]);
-        Scanner sc(result_file[type].file, files[1]);
-        read_results_text(k, sc, type, kind, k.node_count, fuzz::console());
-        compute_contour_levels(k);
-        k.result_source = true;
-        k.results_shown = true;
-        k.deform_on = data[1] / 12 % 2 != 0;
-        k.shrink_on = data[1] / 24 % 2 != 0;
-        fuzz::draw_everything(k);
-    } catch (const Failure&) {
-    }
+    k.element_mode = mode;
+    const OpenInput files = fuzz::held_files(data + 2, size - 2, {model_file_name(mode), result_file[type].file});
+    // tab 4's READ, then a result button of tab 6; each reports a refused file
+    if (!read_and_show_model(k, files, fuzz::console(), fuzz::console())) return 0;
+    if (!show_result(k, type, kind, files, fuzz::console(), fuzz::console())) return 0;
+    k.deform_on = data[1] / 12 % 2 != 0;
+    k.shrink_on = data[1] / 24 % 2 != 0;
+    fuzz::draw_everything(k);
     return 0;
 }
