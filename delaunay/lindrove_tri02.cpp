@@ -24,8 +24,8 @@ using namespace delaunay;
 
 namespace {
 
-delaunay::Outline outline;
-delaunay::Mesh mesh;
+Outline outline;
+Mesh mesh;
 
 }  // namespace
 
