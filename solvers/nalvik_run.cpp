@@ -59,7 +59,14 @@ void run(int k, const OpenInput& open, FILE* console, int solved_equations, Resu
 
     // 4. write displacements, element (or Gauss-point) and nodal strains and stresses
     if (results == Results::left_out) return;
-    StructuralFiles out(model_file);
+    write_structural_results(s, k, model_file);
+}
+
+}  // namespace
+
+void write_structural_results(const Structure& s, int k, const char* model)
+{
+    StructuralFiles out(model);
     out.displacements(s.solve, s.np);
     if (k == 3)
         write_stress_strain(s, out);
@@ -67,8 +74,6 @@ void run(int k, const OpenInput& open, FILE* console, int solved_equations, Resu
         quad::write_stress_strain(s, out);
     out.commit();
 }
-
-}  // namespace
 
 void nalvik_tri(const OpenInput& open, FILE* console, int solved_equations, Results results)
 {

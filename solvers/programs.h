@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kit/inputs.h"
+#include "solvers/structure.h"
 
 namespace solvers {
 using namespace kit;
@@ -29,6 +30,11 @@ void nalvik_tri(const OpenInput& open, FILE* console, int solved_equations, Resu
 
 // nalvik_quad, as nalvik_tri with four-node quadrilaterals and their Gauss points.
 void nalvik_quad(const OpenInput& open, FILE* console, int solved_equations, Results results);
+
+// Their last step, for a solved model of k-node elements read from `model`:
+// the displacements and the element and nodal strains and stresses, the five
+// files moved into place together.
+void write_structural_results(const Structure& s, int k, const char* model);
 
 // brundel_tri: reads brundel.txt, builds the conduction matrices, solves a
 // model of at most `solved_nodes` nodes by conjugate gradients, prints the

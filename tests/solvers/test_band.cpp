@@ -20,6 +20,7 @@
 #include "solvers/band_kernels.h"
 #include "band_reference.h"
 #include "model_text.h"
+#include "solvers/programs.h"
 #include "solvers/quad_analysis.h"
 #include "result_rows.h"
 #include "solvers/results.h"
@@ -406,13 +407,7 @@ std::map<std::string, std::string> reference_files(const Sandbox& sb, int k, boo
     // the result files go to the working directory, as the programs write them
     std::string back = std::filesystem::current_path();
     std::filesystem::current_path(sb.dir());
-    StructuralFiles out("nalvik.txt");
-    out.displacements(s.solve, s.np);
-    if (k == 3)
-        write_stress_strain(s, out);
-    else
-        quad::write_stress_strain(s, out);
-    out.commit();
+    write_structural_results(s, k, "nalvik.txt");
     std::filesystem::current_path(back);
     std::map<std::string, std::string> files = results_of(sb);
     for (const auto& [name, bytes] : files) std::filesystem::remove(sb.path(name));
