@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kit/failure.h"
+
 namespace prepost {
 using namespace kit;
 
@@ -46,6 +48,20 @@ int run_command(Command c, bool echo)
         std::printf("\n");
     }
     return status;
+}
+
+std::string program_name(Command c)
+{
+    const std::string line = command_line[static_cast<int>(c)];
+    return line.substr(0, line.find(' '));
+}
+
+void report_failed_solver(const State& k)
+{
+    const std::string solver = program_name(solver_command(k.failed_solver_type));
+    std::printf(text::solver_failed, k.failed_solver_status);
+    report_failure(text::program,
+                   Failure(Status::input, "", strf(text::solver_failed_why, solver.c_str(), k.failed_solver_status)));
 }
 
 void edit_model(const State& k) { run_command(k.element_mode == 8 ? Command::edit_data2d : Command::edit_nalvik, true); }

@@ -16,10 +16,11 @@ const char* model_file_name(int element_mode);
 // nalvik.txt) into the model in memory, echoing its header, materials,
 // boundary and load records. A file that is missing, short or malformed, over
 // a table limit, or that names a node it does not hold is refused with one
-// line on standard error, and the model in memory stays as it was. Returns
-// whether the model was taken. The file comes through `open`, the echo goes
-// to `console` and the refusal to `errors`: korvanta's own files, stdout and
-// stderr, or a fuzz target's texts and streams that go nowhere.
+// line on standard error, and the model in memory stays as it was, while the
+// file is marked as refused (refused_read_mode) until a read is taken.
+// Returns whether the model was taken. The file comes through `open`, the
+// echo goes to `console` and the refusal to `errors`: korvanta's own files,
+// stdout and stderr, or a fuzz target's texts and streams that go nowhere.
 bool read_model(State& k, int nodes_per_element, const OpenInput& open = open_input, FILE* console = stdout,
                 FILE* errors = stderr);
 
@@ -36,10 +37,12 @@ void read_model_text(Model& m, Scanner& sc, int nodes_per_element, FILE* echo);
 // Saves the model in memory to the model file of element_mode (key s, menu
 // "Save BC"), with its fixed nodes recounted and a load record for every node.
 // A save is refused on standard error, the file left as it was, before any
-// read, after the element mode cycle has cleared the nodes, and while the
-// element mode is not the one the model was read with: each would write a
-// file that reads back as another model. The file is written beside its own
-// name and moved into place, so a failed write keeps the old one.
+// read, after the element mode cycle has cleared the nodes, while the
+// element mode is not the one the model was read with, and after the file's
+// last read was refused (the console says so too): each would write a file
+// that reads back as another model, the last over the user's own edit. The
+// file is written beside its own name and moved into place, so a failed
+// write keeps the old one.
 void write_model(State& k);
 
 // The rows of a saved model file, k nodes per element.

@@ -43,8 +43,10 @@ bool read_model(State& k, int nodes_per_element, const OpenInput& open, FILE* co
         read_model_text(k, sc, nodes_per_element, console);
     } catch (const Failure& f) {
         report_failure(text::program, f, errors);
+        k.refused_read_mode = nodes_per_element;
         return false;
     }
+    k.refused_read_mode = 0;
     return true;
 }
 

@@ -9,13 +9,22 @@ using namespace kit;
 
 namespace {
 
+// Whether the last read of the file of element_mode was refused: the file
+// then holds the user's edit, not the model in memory.
+bool read_of_file_refused(const State& k)
+{
+    return k.refused_read_mode != 0 && (k.refused_read_mode == 8) == (k.element_mode == 8);
+}
+
 // Why the model in memory cannot be saved to the file of element_mode, or
 // "" when it can.
 std::string save_refusal(const State& k)
 {
+    if (k.node_count > 0 && k.read_element_mode == 0) return text::nodes_cleared;
+    if (k.node_count > 0 && k.read_element_mode != k.element_mode)
+        return strf(text::other_mode, k.read_element_mode, k.element_mode);
+    if (read_of_file_refused(k)) return text::read_refused;
     if (k.node_count == 0) return text::nothing_read;
-    if (k.read_element_mode == 0) return text::nodes_cleared;
-    if (k.read_element_mode != k.element_mode) return strf(text::other_mode, k.read_element_mode, k.element_mode);
     return "";
 }
 
@@ -46,6 +55,9 @@ void write_model(State& k)
     const char* file = model_file_name(k.element_mode);
     const std::string refusal = save_refusal(k);
     if (!refusal.empty()) {
+        // a refused READ is the one refusal the console shows too: the user
+        // has just edited the file and looks there for what became of it
+        if (refusal == text::read_refused) std::printf(text::save_refused, file);
         report_failure(text::program, Failure(Status::output, file, refusal));
         return;
     }

@@ -27,15 +27,21 @@ const Rgb& button_colour(ButtonState state)
 }
 
 // A legend value in black, on a strip of button grey that reaches to the
-// right edge of column 3: a value runs from column 2 across the black gap
-// between the buttons, where black digits would vanish.
+// right edge of the panel: a value runs from column 2 across the black gap
+// between the buttons and, with a sign and a two-digit exponent, past the
+// right edge of column 3's buttons, where black digits would vanish on black.
 void legend_value(Canvas& c, const Box& box, float cw, float rh, float value, float x, float y)
 {
     set_colour(c, button_grey_colour);
-    const float right = box.xmin + 3 * cw - 0.1f * cw;
-    fill_rect(c, x - cw / 18, y - 0.1f * rh, box.zmin, right - (x - cw / 18), 0.6f * rh);
+    fill_rect(c, x - cw / 18, y - 0.1f * rh, box.zmin, box.xmax - (x - cw / 18), 0.6f * rh);
     draw_number(c, value, x, y);
 }
+
+// Whether the legend shows the levels: while their field is drawn, and at
+// start, before any result button, as the levels of nothing (all 0). Once
+// a field has been asked for, levels without their picture would be taken
+// for those of the picture that failed or was switched off.
+bool levels_shown(const State& k) { return k.results_shown || !k.result_source; }
 
 // Tab 3: the eight bands with their lower levels, the maximum above them, and
 // the maximum and minimum in rows 1 and 2.
@@ -44,19 +50,21 @@ void draw_legend(Canvas& c, const State& k, const Box& box, float cw, float rh)
     const float x0 = box.xmin, y0 = box.ymin, z = box.zmin;
     const float u = cw / 9;
     const float max_level = k.contour_level[level_count - 1], min_level = k.contour_level[0];
+    const bool levels = levels_shown(k);
     set_colour(c, label_colour);
     draw_text(c, x0 + 2 * u, y0 + 11 * rh + 0.4f * rh, text::legend_max, 4, 8);
-    legend_value(c, box, cw, rh, max_level, x0 + cw + 2 * u, y0 + 11 * rh + 0.4f * rh);
+    if (levels) legend_value(c, box, cw, rh, max_level, x0 + cw + 2 * u, y0 + 11 * rh + 0.4f * rh);
     set_colour(c, label_colour);
     draw_text(c, x0 + 2 * u, y0 + 10 * rh + 0.4f * rh, text::legend_min, 4, 8);
-    legend_value(c, box, cw, rh, min_level, x0 + cw + 2 * u, y0 + 10 * rh + 0.4f * rh);
+    if (levels) legend_value(c, box, cw, rh, min_level, x0 + cw + 2 * u, y0 + 10 * rh + 0.4f * rh);
 
     for (int b = 0; b < band_count; ++b) {
         set_colour(c, band_colour[b]);
         fill_rect(c, x0 + 2 * u, y0 + (b + 1) * rh + 0.4f * rh, z, cw, 0.8f * rh);
-        legend_value(c, box, cw, rh, k.contour_level[b], x0 + cw + 4 * u, y0 + (b + 1) * rh + 0.2f * rh);
+        if (levels)
+            legend_value(c, box, cw, rh, k.contour_level[b], x0 + cw + 4 * u, y0 + (b + 1) * rh + 0.2f * rh);
     }
-    legend_value(c, box, cw, rh, max_level, x0 + cw + 4 * u, y0 + 9 * rh + 0.2f * rh);
+    if (levels) legend_value(c, box, cw, rh, max_level, x0 + cw + 4 * u, y0 + 9 * rh + 0.2f * rh);
 }
 
 }  // namespace

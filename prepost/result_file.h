@@ -14,7 +14,8 @@ using namespace kit;
 // 2 result_nalvik_strain.txt), one row per node of the model in memory, and
 // turns each row into the node's scalar by kind (0 the displacement magnitude
 // or the equivalent value, 1 to 3 one of the row's values). A displacement
-// file also sets max_disp. A file that is missing, short or malformed is
+// file also sets max_disp. A file that is missing or malformed, or whose
+// rows are not as many as the model's nodes (a file of another mesh), is
 // refused with one line on standard error: the previous results stay, the
 // contours are switched off (results_shown 0), and false is returned. The
 // file comes through `open`, the echo goes to `console` and the refusal to
@@ -29,8 +30,9 @@ bool show_result(State& k, int type, int kind, const OpenInput& open = open_inpu
 
 // The reading itself, from a scanner over the file's text, for node_count
 // nodes: r takes the rows, the scalars and (type 0) max_disp only once the
-// whole text is good; a bad text throws a Failure naming the row and leaves r
-// as it was. Echoes every row to echo.
+// whole text is good; a bad text throws a Failure naming the row, or the
+// two counts when the text holds more or fewer whole rows, and leaves r as
+// it was. Echoes every row it takes to echo.
 void read_results_text(NodeResults& r, Scanner& sc, int type, int kind, int node_count, FILE* echo);
 
 // The nine contour levels of the legend: the smallest and the largest scalar

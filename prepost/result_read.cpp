@@ -29,6 +29,14 @@ float equivalent(double a, double b, double c)
     return static_cast<float>(std::sqrt(0.5 * ((a - b) * (a - b) + b * b + a * a) + 3 * c * c));
 }
 
+// A file of rows rows, all of them whole, for a model of node_count nodes.
+[[noreturn]] void refuse_row_count(const Scanner& sc, int rows, int node_count)
+{
+    fail(Status::input, sc.file(),
+         strf(text::result_rows_differ, rows, rows == 1 ? "row" : "rows", node_count,
+              node_count == 1 ? "node" : "nodes"));
+}
+
 }  // namespace
 
 bool read_node_results(State& k, int type, int kind, const OpenInput& open, FILE* console, FILE* errors)
@@ -68,6 +76,7 @@ void read_results_text(NodeResults& r, Scanner& sc, int type, int kind, int node
 
     NodeResults& s = staging();
     for (int i = 0; i < node_count; ++i) {
+        if (!sc.more()) refuse_row_count(sc, i, node_count);
         sc.at("row", i + 1);
         sc.integer("the node number");  // rows are taken by position
         std::fprintf(echo, text::echo_node, i + 1);
@@ -75,6 +84,18 @@ void read_results_text(NodeResults& r, Scanner& sc, int type, int kind, int node
             s.result_values[n * i + j] = single(sc, f.field[j]);
             std::fprintf(echo, j + 1 < n ? text::echo_value : text::echo_last_value, s.result_values[n * i + j]);
         }
+    }
+    // rows beyond the model's nodes are those of another mesh, whose first
+    // rows would be drawn as this one's field: counted, not echoed
+    if (sc.more()) {
+        int rows = node_count;
+        while (sc.more()) {
+            sc.at("row", rows + 1);
+            sc.integer("the node number");
+            for (int j = 0; j < n; ++j) sc.real(f.field[j]);
+            ++rows;
+        }
+        refuse_row_count(sc, rows, node_count);
     }
 
     if (type == 0) {

@@ -62,9 +62,21 @@ enum ButtonState : int { button_white = -1, button_grey = 0, button_blue = 2 };
 // fresh copy without a window. Every value is zero, false or off until
 // init_state sets the start values that are not.
 struct State : Model, NodeResults {
-    // Whether a result file has been read, and the contour levels of node_scalar.
+    // Whether a result button has asked for a file (taken or refused), and
+    // the contour levels of node_scalar.
     bool result_source = false;
     float contour_level[level_count] = {};
+
+    // The nodes per element (8, 3 or 4) of a model file whose read was
+    // refused, 0 once a read has been taken: the file then holds what the
+    // user wrote, which a save of the model in memory would overwrite.
+    int refused_read_mode = 0;
+    // The element kind (3 or 4) of the last RUN's solver and its status, when
+    // that status was not 0; kind 0 otherwise. The result files on disk are
+    // then of an earlier solve, and tab 6 draws none of them until a RUN
+    // succeeds.
+    int failed_solver_type = 0;
+    int failed_solver_status = 0;
 
     // Window and view box.
     int window_width = 0, window_height = 0;  // as last given to reshape

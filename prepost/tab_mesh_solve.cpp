@@ -30,6 +30,18 @@ void run_block_mesher(State& k, Command tri, Command quad)
     read_model(k, k.element_mode);
 }
 
+// Row 3, column 2: the structural solver of the element kind. One that
+// failed has written no results of this model: the files on disk are of an
+// earlier solve, so tab 6 reads none of them until a RUN succeeds. Results
+// that were there before any RUN stay open to tab 6.
+void run_solver(State& k)
+{
+    const int status = run_command(solver_command(k.element_type), true);
+    k.failed_solver_type = status == 0 ? 0 : k.element_type;
+    k.failed_solver_status = status;
+    if (status != 0) report_failed_solver(k);
+}
+
 }  // namespace
 
 void mesh_solve_tab(State& k)
@@ -46,7 +58,7 @@ void mesh_solve_tab(State& k)
     case button_code(1, 3): run_block_mesher(k, Command::mesh10_tri, Command::mesh10_quad); break;
     // the results shown stay until a tab 6 button reads the new ones; the
     // click's redisplay shows the window again after the solver
-    case button_code(3, 2): run_command(k.element_type == 3 ? Command::solve_tri : Command::solve_quad, true); break;
+    case button_code(3, 2): run_solver(k); break;
     case button_code(5, 2): toggle(k.shrink_on); break;
     case button_code(5, 3): toggle(k.show_numbers); break;
     case button_code(7, 2): toggle(k.show_bc); break;

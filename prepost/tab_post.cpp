@@ -1,12 +1,27 @@
 // Tab 6: the structural results as contour bands, on the mesh or its deformed shape.
 #include <cstdio>
 
+#include "prepost/launcher.h"
 #include "prepost/result_file.h"
 #include "prepost/tables.h"
 #include "prepost/tabs.h"
 
 namespace prepost {
 using namespace kit;
+
+namespace {
+
+// After a RUN whose solver failed, the result files on disk and the field in
+// memory are of an earlier solve: a button that would show one draws none
+// and says why.
+void refuse_after_failed_run(State& k)
+{
+    k.results_shown = false;
+    k.result_source = true;  // the legend then shows no levels
+    report_failed_solver(k);
+}
+
+}  // namespace
 
 void post_tab(State& k)
 {
@@ -17,8 +32,13 @@ void post_tab(State& k)
     // rows 1, 2 and 6 to 10 show a result, the last one read on a button
     // that reads none; every one of them but row 1 leaves the deformed shape
     const int row = k.pushed_row;
+    const bool shows = row == 1 || row == 2 || (row >= 6 && row <= 10);
     if (row == 2 || (row >= 6 && row <= 10)) k.deform_on = false;
-    if (row == 1 || row == 2 || (row >= 6 && row <= 10)) k.results_shown = true;
+    if (shows && k.failed_solver_type != 0) {
+        refuse_after_failed_run(k);
+        return;
+    }
+    if (shows) k.results_shown = true;
 
     const int code = pushed_code(k);
     if (code == button_code(4, 2)) toggle(k.show_bc);

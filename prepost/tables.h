@@ -56,6 +56,19 @@ constexpr const char* level_range = "Range Check End ... {%f %f}\n";
 // the reason on standard error.
 constexpr const char* mesher_failed = "Mesher Failed (status %d) ... nalvik.txt not read\n";
 constexpr const char* mesher_failed_why = "pelmiro_const ended with status %d; nalvik.txt is not read, the model stays";
+// A program of tab 1's drawing road that ended with a status other than 0:
+// the console line, and the reason with the program that is not started.
+constexpr const char* road_failed = "Mesher Failed (status %d)\n";
+constexpr const char* road_stopped_why = "%s ended with status %d; %s is not started";
+constexpr const char* road_last_failed_why = "%s ended with status %d";
+// A structural solver that ended with a status other than 0: the console
+// line, at RUN and again at every result button until a RUN succeeds, and
+// the reason on standard error.
+constexpr const char* solver_failed = "Solver Failed (status %d) ... results not read\n";
+constexpr const char* solver_failed_why =
+    "%s ended with status %d; the result files are not read until a RUN succeeds";
+// A nodal result file of another mesh.
+constexpr const char* result_rows_differ = "%d %s for the %d %s of the model shown; nothing of it is drawn";
 constexpr const char* deform_on = "Deform Mode = ON \n";
 constexpr const char* deform_off = "Deform Mode = OFF\n";
 constexpr const char* no_nodes_for_results = "no model has been read, so there are no nodes to take results for";
@@ -66,6 +79,11 @@ constexpr const char* nodes_cleared =
     "the change of element mode has cleared the nodes; read the model again; the file is left as it was";
 constexpr const char* other_mode =
     "the model in memory has %d nodes per element, not %d; the file is left as it was";
+// A save after the model file's READ was refused: the file holds what the
+// user wrote, not the model in memory.
+constexpr const char* save_refused = "Save Refused ... %s not read, left as it is\n";
+constexpr const char* read_refused =
+    "its last READ was refused, so the model in memory is not the file's; the file is left as it was";
 }  // namespace text
 
 // The rows of a saved model file.

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 #include "fresh_state.h"
@@ -23,21 +25,23 @@ using namespace prepost;
 namespace {
 
 // The command lines run while a recorder stands in for the shell, and the
-// exit status each of them ends with.
+// exit status each of them ends with: the statuses in turn, then one for all.
 std::vector<std::string> recorded;
+std::vector<int> statuses_in_turn;
 int recorded_status = 0;
 int record(const char* line)
 {
     recorded.push_back(line);
-    return recorded_status;
+    return recorded.size() <= statuses_in_turn.size() ? statuses_in_turn[recorded.size() - 1] : recorded_status;
 }
 
 class Recorder {
 public:
-    explicit Recorder(int status = 0) : previous_(set_command_runner(record))
+    explicit Recorder(int status = 0, std::vector<int> in_turn = {}) : previous_(set_command_runner(record))
     {
         recorded.clear();
         recorded_status = status;
+        statuses_in_turn = std::move(in_turn);
     }
     ~Recorder() { set_command_runner(previous_); }
 
@@ -246,6 +250,161 @@ TEST(Launcher, AFailedMesherKeepsAQuadrilateralMeshInMemory)
     EXPECT_EQ(k->element_mode, 4);
     EXPECT_EQ(k->node_count, 4);
     EXPECT_EQ(model_picture(*k), before);
+}
+
+// Tab 1's drawing road stops at the first of its programs that fails: a
+// lindrove_tri02 started after it would mesh an older INPUT01.TXT. The
+// console and standard error say which; nothing in memory or on disk changes.
+TEST(Launcher, TheDrawingRoadStopsAtTheFirstProgramThatFails)
+{
+    const std::string outline = "lindrove_tri01    ", mesh = "lindrove_tri02    ";
+    struct Case {
+        const char* what;
+        std::vector<int> statuses;
+        std::vector<std::string> run;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"the drawing refused", {3}, {outline}, "Mesher Failed (status 3)\n",
+         "korvanta: lindrove_tri01 ended with status 3; lindrove_tri02 is not started\n"},
+        {"the outline program not found", {127}, {outline}, "Mesher Failed (status 127)\n",
+         "korvanta: lindrove_tri01 ended with status 127; lindrove_tri02 is not started\n"},
+        {"the outline program killed", {137}, {outline}, "Mesher Failed (status 137)\n",
+         "korvanta: lindrove_tri01 ended with status 137; lindrove_tri02 is not started\n"},
+        {"the mesh refused", {0, 4}, {outline, mesh}, "Mesher Failed (status 4)\n",
+         "korvanta: lindrove_tri02 ended with status 4\n"},
+        {"both good", {0, 0}, {outline, mesh}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkDir dir;
+        dir.box().write("nalvik.txt", other_mesh);
+        auto k = fresh_state();
+        k->element_mode = 3;
+        press(*k, 4, 3, 2);
+        const auto model = std::make_unique<Model>(*k);
+        const std::string picture = model_picture(*k);
+        const auto files = dir.box().snapshot();
+
+        Recorder r(0, c.statuses);
+        const Console out = press(*k, 1, 1, 2);
+        EXPECT_EQ(recorded, c.run);
+        EXPECT_EQ(out.out, c.out);
+        EXPECT_EQ(out.err, c.err);
+        EXPECT_EQ(std::memcmp(static_cast<const Model*>(k.get()), model.get(), sizeof(Model)), 0);
+        EXPECT_EQ(model_picture(*k), picture);
+        EXPECT_EQ(dir.box().snapshot(), files);
+    }
+}
+
+// The other meshers of tab 1 are outside programs: each runs whatever the
+// one before ended with, and nothing is said of their statuses.
+TEST(Launcher, TheOutsideMeshersAllRunWhateverTheyEndWith)
+{
+    Recorder r(127);
+    auto k = fresh_state();
+    const Console tessan = press(*k, 1, 1, 3);
+    EXPECT_EQ(recorded, (std::vector<std::string>{"tessan_tri01    ", "tessan_tri02    "}));
+    const Console quads = press(*k, 1, 2, 2);
+    EXPECT_EQ(recorded.size(), 6u);
+    for (const Console* c : {&tessan, &quads}) {
+        EXPECT_EQ(c->out, "");
+        EXPECT_EQ(c->err, "");
+    }
+}
+
+// The nodal result files of a square of four nodes, from an earlier solve.
+const char* const four_node_mesh = "4 1 2 0 0\n1 0 0\n2 8 0\n3 8 8\n4 0 8\n1 1000 0.3 2\n1 1 2 3 1\n2 1 3 4 1\n";
+const char* const earlier_disp = "1 1 0 \n2 2 0 \n3 3 0 \n4 4 0 \n";
+const char* const earlier_triples = "1 1 0 0 \n2 2 0 0 \n3 3 0 0 \n4 4 0 0 \n";
+
+// A solver that ends with a status other than 0 has written no results of
+// this model: RUN says so, and until a RUN succeeds every button of tab 6
+// that would draw a field draws none and says why, whatever the result files
+// on disk hold. Results on disk before any RUN are read as they are.
+TEST(Launcher, AFailedSolverLeavesTheResultFilesUnreadUntilARunSucceeds)
+{
+    struct Case {
+        const char* what;
+        int type, status;
+        const char* command;
+        const char* solver;
+    };
+    const Case cases[] = {
+        {"triangles held nowhere", 3, 3, "nalvik_tri          ", "nalvik_tri"},
+        {"quadrilaterals, a solver killed", 4, 137, "nalvik_quad         ", "nalvik_quad"},
+        {"no shell", 3, -1, "nalvik_tri          ", "nalvik_tri"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkDir dir;
+        dir.box().write("nalvik.txt", four_node_mesh);
+        dir.box().write("result_nalvik.txt", earlier_disp);
+        dir.box().write("result_nalvik_stress.txt", earlier_triples);
+        dir.box().write("result_nalvik_strain.txt", earlier_triples);
+        auto k = fresh_state();
+        k->element_mode = 3;
+        press(*k, 4, 3, 2);
+        // the files of before: read, as any time before a RUN
+        ASSERT_NE(press(*k, 6, 1, 2).out.find("Range Check End ... {1.000000 4.000000}\n"), std::string::npos);
+        k->element_type = c.type;
+        k->element_mode = c.type == 3 ? 3 : 8;  // the tab 5 entry step keeps the kind chosen
+
+        const std::string status = std::to_string(c.status);
+        const std::string failed = "Solver Failed (status " + status + ") ... results not read\n";
+        const std::string why = std::string("korvanta: ") + c.solver + " ended with status " + status +
+                                "; the result files are not read until a RUN succeeds\n";
+        {
+            Recorder r(c.status);
+            const Console run = press(*k, 5, 3, 2);
+            EXPECT_EQ(recorded, std::vector<std::string>{c.command});
+            EXPECT_EQ(run.out, echo_of(c.command) + failed);
+            EXPECT_EQ(run.err, why);
+        }
+        for (int row : {1, 2, 6, 7, 8, 9, 10})
+            for (int col = 1; col <= 3; ++col) {
+                SCOPED_TRACE("tab 6 button " + std::to_string(row) + " " + std::to_string(col));
+                k->results_shown = true;
+                k->deform_on = true;
+                const Console out = press(*k, 6, row, col);
+                EXPECT_EQ(out.out, failed);
+                EXPECT_EQ(out.err, why);
+                EXPECT_FALSE(k->results_shown);
+                EXPECT_EQ(k->deform_on, row == 1) << "row 1 keeps the deformed shape, as ever";
+                EXPECT_EQ(k->node_scalar[3], 4) << "the field in memory is not replaced";
+            }
+        // the marker switches of row 4 work as ever
+        EXPECT_EQ(press(*k, 6, 4, 2).err, "");
+        EXPECT_TRUE(k->show_bc);
+
+        Recorder r(0);
+        const Console run = press(*k, 5, 3, 2);
+        EXPECT_EQ(run.out, echo_of(c.command));
+        EXPECT_EQ(run.err, "");
+        dir.box().write("result_nalvik.txt", "1 0 0 \n2 0 0 \n3 0 0 \n4 0 5 \n");
+        const Console disp = press(*k, 6, 1, 2);
+        EXPECT_EQ(disp.err, "");
+        EXPECT_NE(disp.out.find("Range Check End ... {0.000000 5.000000}\n"), std::string::npos) << disp.out;
+        EXPECT_TRUE(k->results_shown);
+    }
+}
+
+// A mesher's new model, read at once, ends a refused READ: the mesh is what
+// the model in memory and nalvik.txt both hold, so key s saves it again.
+TEST(Launcher, AMeshReadFromTheMesherEndsARefusedRead)
+{
+    WorkDir dir;
+    dir.box().write("nalvik.txt", "4 1 1 0 0\n1 0 0\n2 1 0\n3 1 one\n");
+    auto k = fresh_state();
+    k->element_mode = 3;
+    ASSERT_NE(press(*k, 4, 3, 2).err, "");
+    dir.box().write("nalvik.txt", other_mesh);  // what the mesher writes
+    Recorder r(0);
+    ASSERT_EQ(press(*k, 5, 1, 2).err, "");
+    const Console save = console_and_errors_of([&] { write_model(*k); });
+    EXPECT_EQ(save.out, "Write <nalvik.txt>  \n");
+    EXPECT_EQ(save.err, "");
 }
 
 // Sets an environment variable for the time of a test, or removes it.

@@ -339,6 +339,89 @@ TEST(ModelWrite, RefusedSavesLeaveTheFile)
     }
 }
 
+// After a READ that was refused, the file holds the user's edit and the
+// model in memory is the one read before it, or none: a save would put that
+// over the edit. s, S and "Save BC" say so on the console and on standard
+// error and leave the file as the user wrote it, until a READ is taken.
+TEST(ModelWrite, AfterARefusedReadTheEditedFileIsLeftAsItIs)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        const char* file;
+        std::string edit;
+        bool read_before;  // a good READ of the file before the edit
+    };
+    auto typo = [](const char* text, const char* good, const char* bad) {
+        std::string t = text;
+        const size_t at = t.find(good);
+        EXPECT_NE(at, std::string::npos) << good;
+        return t.replace(at, std::strlen(good), bad);
+    };
+    const Case cases[] = {
+        {"a word for a coordinate of a mesh", 3, "nalvik.txt", typo(plate, "3 10 4", "3 abc 4"), true},
+        {"more nodes than the tables hold", 3, "nalvik.txt", "50001 1 0 0 0\n1 0 0\n", true},
+        {"a quadrilateral mesh", 4, "nalvik.txt", typo(good_model(4), "3 10 4", "3 10 4.4.4"), true},
+        {"a block model", 8, "data2d.txt", typo(good_model(8), "3 2 0", "3 2 O"), true},
+        {"the session's first READ", 3, "nalvik.txt", typo(plate, "3 10 4", "3 abc 4"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkDir dir;
+        dir.box().write(c.file, good_model(c.mode));
+        auto k = fresh_state();
+        k->element_mode = c.mode;
+        if (c.read_before) {
+            ASSERT_EQ(read_button(*k).err, "");
+        }
+        const auto before = std::make_unique<Model>(*k);
+
+        dir.box().write(c.file, c.edit);
+        ASSERT_NE(read_button(*k).err, "") << "the edit is refused";
+        for (int save = 0; save < 2; ++save) {
+            const Console out = console_and_errors_of([&] { write_model(*k); });
+            EXPECT_EQ(out.out, std::string("Save Refused ... ") + c.file + " not read, left as it is\n");
+            EXPECT_EQ(out.err, std::string("korvanta: ") + c.file +
+                                   ": its last READ was refused, so the model in memory is not the file's; "
+                                   "the file is left as it was\n");
+            EXPECT_EQ(dir.box().read(c.file), c.edit);
+            EXPECT_FALSE(dir.box().exists(std::string(c.file) + ".tmp"));
+        }
+        EXPECT_EQ(std::memcmp(static_cast<const Model*>(k.get()), before.get(), sizeof(Model)), 0);
+
+        // the user mends the file: a READ takes it, and saves write again
+        dir.box().write(c.file, good_model(c.mode));
+        ASSERT_EQ(read_button(*k).err, "");
+        const Console out = console_and_errors_of([&] { write_model(*k); });
+        EXPECT_EQ(out.out, c.mode == 8 ? "Write <data2d.txt> \n" : "Write <nalvik.txt>  \n");
+        EXPECT_EQ(out.err, "");
+    }
+}
+
+// A refused READ of one kind of file does not hold back a save of the other:
+// the mesh read since is saved over nalvik.txt, and the edit of data2d.txt
+// stays, since only a READ of data2d.txt can bring the blocks back for a save.
+TEST(ModelWrite, ARefusedBlockModelDoesNotHoldBackTheMesh)
+{
+    WorkDir dir;
+    const std::string edit = "8 1 1 0 0  1 0 0 2 one 0";
+    dir.box().write("data2d.txt", edit);
+    dir.box().write("nalvik.txt", plate);
+    auto k = fresh_state();
+    ASSERT_NE(read_button(*k).err, "");
+    press(*k, 4, 3, 1);  // to nalvik.txt with triangles
+    ASSERT_EQ(read_button(*k).err, "");
+    const Console mesh = console_and_errors_of([&] { write_model(*k); });
+    EXPECT_EQ(mesh.out, "Write <nalvik.txt>  \n");
+    EXPECT_EQ(dir.box().read("nalvik.txt"), plate_saved);
+    press(*k, 4, 3, 1);
+    press(*k, 4, 3, 1);  // back to data2d.txt: the nodes are cleared
+    const Console blocks = console_and_errors_of([&] { write_model(*k); });
+    EXPECT_EQ(blocks.out, "");
+    EXPECT_NE(blocks.err.find("the change of element mode has cleared the nodes"), std::string::npos) << blocks.err;
+    EXPECT_EQ(dir.box().read("data2d.txt"), edit);
+}
+
 TEST(ModelWrite, AModelReadWithAnotherModeIsNotSaved)
 {
     WorkDir dir;

@@ -236,6 +236,84 @@ TEST(Picture, TabThreeShowsTheLegend)
     EXPECT_TRUE(Recorded::in(r.images, panel_vp).empty());  // the legend replaces the labels
 }
 
+// The legend's levels belong to the field drawn: before any result button
+// they are shown as they stand (all 0 at start); once a field has been asked
+// for, only while it is drawn, so that a refused or switched-off picture
+// leaves no levels that would be taken for its own.
+TEST(Picture, TheLegendShowsItsLevelsOnlyWithTheirField)
+{
+    struct Case {
+        const char* what;
+        bool shown, asked;
+        size_t values;
+    };
+    const Case cases[] = {
+        {"at start", false, false, 11},
+        {"a field drawn", true, true, 11},
+        {"a field refused or switched off", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto k = fresh_state();
+        k->current_tab = 3;
+        k->results_shown = c.shown;
+        k->result_source = c.asked;
+        for (int d = 0; d < 9; ++d) k->contour_level[d] = static_cast<float>(d);
+        const Recorded r = draw(*k);
+        const auto texts = Recorded::in(r.texts, panel_vp);
+        ASSERT_EQ(texts.size(), 2 + c.values);
+        EXPECT_EQ(texts[0].s, "Max=");
+        EXPECT_EQ(texts[c.values > 0 ? 2 : 1].s, "Min=");
+        // the grey strips under the values go with them; the eight bands stay
+        size_t strips = 0, bands = 0;
+        for (const auto& sh : Recorded::in(r.shapes, panel_vp)) {
+            if (sh.v.size() != 4) continue;
+            if (same_colour(sh.colour, {0.5f, 0.5f, 0.5f})) ++strips;
+            else ++bands;
+        }
+        EXPECT_EQ(strips, c.values);
+        EXPECT_EQ(bands, 8u);
+    }
+}
+
+// Every legend value is drawn whole inside the 205 pixels of the panel, on
+// a grey strip that lies under all of it: the longest text, a negative value
+// with a two-digit exponent ("-1.62180 E-12", 13 characters of the 8 pixels
+// of the 8 by 13 font), at the place of the band levels, cw + 4u from the left.
+TEST(Picture, EveryLegendValueFitsOnItsStripInsideThePanel)
+{
+    const float step = 1.6218e-12f / 8;
+    for (const Box& box : {Box{0, 1, 0, 1, 0, 1}, Box{-1, 9, -3, 7, 0, 1}}) {
+        auto k = fresh_state();
+        k->current_tab = 3;
+        k->view_xmin = box.xmin, k->view_xmax = box.xmax, k->view_ymin = box.ymin, k->view_ymax = box.ymax;
+        for (int d = 0; d < 9; ++d) k->contour_level[d] = -1.6218e-12f + static_cast<float>(d) * step;
+        k->contour_level[0] = -1.6218e-12f;
+        const Recorded r = draw(*k);
+        const auto texts = Recorded::in(r.texts, panel_vp);
+        ASSERT_EQ(texts.size(), 13u);
+        EXPECT_EQ(texts[3].s, "-1.62180 E-12") << "Min=";
+        EXPECT_EQ(texts[4].s, "-1.62180 E-12") << "band 0";
+        const float wx = box.xmax - box.xmin;
+        auto pixels = [&](float x) { return (x - box.xmin) / wx * 205; };
+        std::vector<Recorded::Shape_> strips;
+        for (const auto& sh : Recorded::in(r.shapes, panel_vp))
+            if (sh.v.size() == 4 && same_colour(sh.colour, {0.5f, 0.5f, 0.5f})) strips.push_back(sh);
+        ASSERT_EQ(strips.size(), 11u);
+        for (size_t i = 1, j = 0; i < texts.size(); ++i) {
+            if (texts[i].s == "Min=") continue;
+            SCOPED_TRACE(texts[i].s);
+            const float left = pixels(texts[i].x), right = left + 8 * static_cast<float>(texts[i].s.size());
+            EXPECT_LE(right, 205);
+            const auto& strip = strips[j++];
+            EXPECT_LE(pixels(strip.v[0][0]), left);
+            EXPECT_GE(pixels(strip.v[1][0]), right);
+            EXPECT_LE(strip.v[0][1], texts[i].y);
+            EXPECT_GE(strip.v[2][1], texts[i].y + 13 * (box.ymax - box.ymin) / 445);  // one glyph high
+        }
+    }
+}
+
 // The images drawn at (x, y) of the panel viewport.
 std::vector<const Label*> images_at(const Recorded& r, double x, double y)
 {

@@ -103,11 +103,16 @@ TEST(ResultRead, TheConsoleNamesTheFileTypeAndKindThenEchoesEveryRow)
               "2    1.000000e+00  1.000000e+00  0.000000e+00\n"
               "3    0.000000e+00  0.000000e+00  1.000000e+00\n"
               "4    2.000000e+00  -1.000000e+00  5.000000e-01\n");
-    // a longer file: only the model's rows are taken, by position
+    // a longer file: the model's rows are echoed as they are read, the rest
+    // only counted, and the file is refused as another mesh's
     dir.box().write("result_nalvik_strain.txt", std::string(triple_rows) + "5 9 9 9 \n");
-    const std::string strain = console_of([&] { read_node_results(*k, 2, 1); });
-    EXPECT_EQ(strain.rfind("Input <result_strain.txt> <2 1>\n1    1.000000e+00", 0), 0u) << strain;
-    EXPECT_EQ(std::count(strain.begin(), strain.end(), '\n'), 5);
+    bool read = true;
+    const Console strain = console_and_errors_of([&] { read = read_node_results(*k, 2, 1); });
+    EXPECT_FALSE(read);
+    EXPECT_EQ(strain.out.rfind("Input <result_strain.txt> <2 1>\n1    1.000000e+00", 0), 0u) << strain.out;
+    EXPECT_EQ(std::count(strain.out.begin(), strain.out.end(), '\n'), 5);
+    EXPECT_EQ(strain.err, "korvanta: result_nalvik_strain.txt: 5 rows for the 4 nodes of the model shown; "
+                          "nothing of it is drawn\n");
 }
 
 TEST(ContourLevels, NineLevelsFromTheSmallestToTheLargestScalar)
@@ -154,7 +159,18 @@ TEST(ResultRead, ARefusedFileKeepsTheResultsBeforeAndShowsNone)
     const Case cases[] = {
         {"missing", nullptr, 4, "korvanta: result_nalvik.txt: cannot be opened: No such file or directory\n"},
         {"short", "1 1 2 \n2 3 4 \n3 5", 4, "korvanta: result_nalvik.txt: row 3: the file ends before uy\n"},
-        {"no rows", "", 4, "korvanta: result_nalvik.txt: row 1: the file ends before the node number\n"},
+        // a file of whole rows, but not one for each node: the results of another mesh
+        {"no rows", "", 4,
+         "korvanta: result_nalvik.txt: 0 rows for the 4 nodes of the model shown; nothing of it is drawn\n"},
+        {"fewer rows", "1 1 2 \n2 3 4 \n3 5 6 \n", 4,
+         "korvanta: result_nalvik.txt: 3 rows for the 4 nodes of the model shown; nothing of it is drawn\n"},
+        {"more rows", "1 1 2 \n2 3 4 \n3 5 6 \n4 7 8 \n5 9 10 \n6 11 12 \n7 13 14 \n8 15 16 \n", 4,
+         "korvanta: result_nalvik.txt: 8 rows for the 4 nodes of the model shown; nothing of it is drawn\n"},
+        {"one row more for one node", "1 1 2 \n2 3 4\n", 1,
+         "korvanta: result_nalvik.txt: 2 rows for the 1 node of the model shown; nothing of it is drawn\n"},
+        // rows past the model's are read as rows too, so a broken one says where
+        {"a broken row past the model's", "1 1 2 \n2 3 4 \n3 5 6 \n4 7 8 \n5 9 \n", 4,
+         "korvanta: result_nalvik.txt: row 5: the file ends before uy\n"},
         {"a word for a value", "1 1 2 \n2 3 abc \n", 4,
          "korvanta: result_nalvik.txt: row 2: expected a real for uy, found 'abc'\n"},
         {"a real for the number", "1 1 2 \n2.5 3 4 \n", 4,
@@ -285,7 +301,8 @@ TEST(PostTab, TheDeformButtonTwiceSwitchesOnThenOff)
     EXPECT_EQ(k->deform_on, 0);
     EXPECT_EQ(k->results_shown, 0);
     EXPECT_EQ(refused.out.find("Deform Mode"), std::string::npos) << refused.out;
-    EXPECT_EQ(refused.err, "korvanta: result_nalvik.txt: row 2: the file ends before the node number\n");
+    EXPECT_EQ(refused.err,
+              "korvanta: result_nalvik.txt: 1 row for the 4 nodes of the model shown; nothing of it is drawn\n");
     EXPECT_EQ(k->contour_level[8], 5) << "the levels stay with the results they belong to";
 }
 
