@@ -74,9 +74,8 @@ const std::vector<Layout> layouts{
     plate("xline_zero_duplicate_r2000.dxf",
           {"1 XLINE left out: only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, SPLINE and POINT are read (",
            "1 segment of no length left out\n", "1 segment drawn twice left out\n"}),
-    // the second hole is the rational spline: left out, and said so
-    {"rational_spline_hole_r2000.dxf", plate_area + 64 * M_PI, {{25, 30, 8, 8}}, {{10, 10, 90}, {8, 8, 360}},
-     {"1 SPLINE left out: rational splines (weights) are not read ("}},
+    // the second hole is a rational spline: the NURBS circle it is
+    plate("rational_spline_hole_r2000.dxf"),
     membrane("le1_ellipses_mm_r2000.dxf"),
     membrane("le1_ellipses_mm_no_normal_r2000.dxf"),
     // 120 x 80, four corners of radius 10, a notch of radius 10, four holes of radius 5,

@@ -256,15 +256,36 @@ TEST(LindroveTri01, ARoundingsBulgeOnAStraightEdgeKeepsTheOutline)
     }
 }
 
-TEST(LindroveTri01, SplineEdgeBecomesItsChordsWithMidpoints)
+// The top edge is a spline through five fit points: its record holds the curve through
+// them, cut at each of them and between them every 18 degrees of turn, and each chord of
+// it is a line of the outline with its start and its midpoint. The ring keeps the
+// rectangle's other three edges as four lines give them.
+TEST(LindroveTri01, SplineEdgeFollowsItsCurveThroughItsFitPoints)
 {
     DrawingRun run("spline_edge.dxf");
     ASSERT_EQ(run.r.status, 0) << run.r.err;
-    EXPECT_EQ(run.box.read("fig_non.txt"), "1\t7\t1\t2\t3\t3\t3\t3\t4\t\n");
-    EXPECT_EQ(run.box.read("INPUT01.TXT"),
-              "1\n0\n14\n0\n1,14,13,12,11,10,9,8,7,6,5,4,3,2\n14\n0\n" +
-                  points_text({{10, 10}, {60, 10}, {110, 10}, {110, 35}, {110, 60}, {97.5, 65}, {85, 70},
-                               {72.5, 65}, {60, 60}, {47.5, 65}, {35, 70}, {22.5, 65}, {10, 60}, {10, 35}}));
+    std::string fig = run.box.read("fig_non.txt");
+    ASSERT_EQ(fig.substr(0, 2), "1\t") << fig;
+    int chords = std::atoi(fig.c_str() + 2) - 3;
+    EXPECT_GE(chords, 4);  // one span at least between two fit points
+    std::string records = "1\t2\t";
+    for (int i = 0; i < chords; ++i) records += "3\t";
+    EXPECT_EQ(fig, "1\t" + std::to_string(chords + 3) + "\t" + records + "4\t\n");
+
+    Rings b = run.boundary();
+    ASSERT_EQ(b.rings.size(), 1u);
+    const std::vector<Point>& ring = b.rings[0];
+    ASSERT_EQ(ring.size(), size_t(2 * chords + 6));
+    EXPECT_EQ(points_text({ring.begin(), ring.begin() + 5}),
+              points_text({{10, 10}, {60, 10}, {110, 10}, {110, 35}, {110, 60}}));
+    EXPECT_EQ(points_text({ring.end() - 2, ring.end()}), points_text({{10, 60}, {10, 35}}));
+    // the fit points, in order along the top
+    size_t at = 4;
+    for (Point fit : std::vector<Point>{{85, 70}, {60, 60}, {35, 70}}) {
+        auto it = std::find_if(ring.begin() + at, ring.end(), [&](Point p) { return p.x == fit.x && p.y == fit.y; });
+        ASSERT_NE(it, ring.end()) << fit.x << " " << fit.y;
+        at = it - ring.begin();
+    }
 }
 
 TEST(LindroveTri01, ClockwiseTraceIsTurnedWithAWarning)
