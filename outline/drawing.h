@@ -69,6 +69,7 @@ struct Drawing {
     int f_m[figure_rows];
     bool f_closed[figure_rows];  // the trace came back to its start (circles and full ellipses always do)
     bool f_kept[figure_rows];    // the figure goes into INPUT01.TXT
+    int lost;                    // warnings of pieces that no closed figure takes
     int outdxf_non[figure_rows][element_rows];
     int f_outfig[figure_rows][element_rows];
     double f_outline_x[figure_rows][element_rows][2], f_outline_y[figure_rows][element_rows][2];

@@ -133,8 +133,8 @@ enum Got { got, absent, bad };
 // lies beyond max_size: the drawing is refused at the entity.
 std::string overflow_text(std::string_view kind)
 {
-    return strf("a %.*s whose values are finite but overflow in what is derived from them: its points, centres and "
-                "radii must lie within %g for the outline's distances and areas to stay finite",
+    return strf("the values of this %.*s are finite but overflow in what is derived from them: its points, centres "
+                "and radii must lie within %g for the outline's distances and areas to stay finite",
                 static_cast<int>(std::min<size_t>(kind.size(), 40)), kind.data(), max_size);
 }
 

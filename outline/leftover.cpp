@@ -111,6 +111,7 @@ void report_left_over(Drawing& d)
                                             t.count, t.kind, t.figure)
                                     : strf("%d %s left out: it belongs to no closed figure", t.count, t.kind);
         warn(d, what + " (" + first + ")");
+        ++d.lost;
     }
 }
 
@@ -131,8 +132,8 @@ std::string tolerance_note(const Drawing& d)
         short_ones += length > 0 && length < meet_tol;
     }
     if (short_ones == 0) return "";
-    return strf(" (the drawing has %s shorter than %g, the distance within which ends are joined: at this size "
-                "the ends of pieces join where the drawing does not; draw it larger)",
+    return strf("the drawing has %s shorter than %g, the distance within which ends are joined: at this size "
+                "the ends of pieces join where the drawing does not; draw it larger",
                 counted(short_ones, "segment").c_str(), meet_tol);
 }
 

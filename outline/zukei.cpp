@@ -133,7 +133,11 @@ void zukei(Drawing& d, OutlineFiles& files)
         // the figures of a drawing small for the end tolerance are not those it draws
         std::string note = f.file() == drawing_file ? tolerance_note(d) : "";
         if (note.empty()) throw;
-        throw Failure(f.status(), f.file(), f.what() + note);
+        throw Failure(f.status(), f.file(), std::string(f.what()) + " (" + note + ")");
+    }
+    if (d.lost) {
+        std::string note = tolerance_note(d);
+        if (!note.empty()) warn(d, "what is left out may be due to the drawing's size: " + note);
     }
     write_input01(d, files.fp(OutlineFiles::input));
 }

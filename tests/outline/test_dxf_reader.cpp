@@ -336,9 +336,8 @@ TEST(DxfReader, SplinesThatMakeNoCurveAreLeftOutOrRefused)
               "from one to the next, one at least for each knot span): an outline holds 2999 segments at most");
     EXPECT_EQ(refusal(drawing(spline_entity(2, 0, {0, 0, 0, 1, 1, 1}, {1, 1e-300, 1}, {{1e200, 0}, {0, 1e200},
                                                                                       {0, 0}}))),
-              "line 6: a SPLINE whose values are finite but overflow in what is derived from them: its "
-              "points, centres and radii must lie within 1e+150 for the outline's distances and areas to stay "
-              "finite");
+              "line 6: the values of this SPLINE are finite but overflow in what is derived from them: its points, "
+              "centres and radii must lie within 1e+150 for the outline's distances and areas to stay finite");
 }
 
 TEST(DxfReader, SplineOfOnePointWritesNoRecord)
@@ -840,3 +839,29 @@ TEST(DxfReader, CurveRecordsCarryTheDigitsTheirSizeNeeds)
     EXPECT_NEAR(cy + r * std::sin(a2 * M_PI / 180), 0, 1e-3);
 }
 
+
+// Values finite in the drawing whose derived values overflow (a bulge's arc, an ellipse's
+// half axes, coordinates whose squares the outline's distances take) are refused at their
+// entity's line of the drawing, not left for out.txt to hold.
+TEST(DxfReader, ValuesThatOverflowInWhatIsDerivedFromThemAreRefusedAtTheirLine)
+{
+    Groups bulge = lwpolyline_groups({{40, 20}, {60, 20}}, true);
+    bulge.insert(bulge.begin() + 5, {42, "1e300"});
+    const struct {
+        const char* kind;
+        std::string text;
+    } cases[] = {
+        {"LWPOLYLINE", entity("LWPOLYLINE", bulge)},
+        {"ELLIPSE", entity("ELLIPSE", ellipse_groups(50, 25, 1e300, 1e300, 0.5, 0, 6.283185307179586))},
+        {"ELLIPSE", entity("ELLIPSE", ellipse_groups(50, 25, 10, 0, 1e200, 0, 6.283185307179586))},
+        {"LINE", dxf_line(0, 0, 1e200, 0)},
+        {"CIRCLE", dxf_circle(50, 25, 1e300)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusal(drawing(dxf_line(0, 0, 1, 0) + c.text)),
+                  std::string("line 30: the values of this ") + c.kind +
+                      " are finite but overflow in what is derived from them: its points, centres and radii must lie "
+                      "within 1e+150 for the outline's distances and areas to stay finite")
+            << c.text;
+    }
+}

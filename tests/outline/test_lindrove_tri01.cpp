@@ -464,3 +464,49 @@ TEST(LindroveTri01, AnUnwritableBoundaryDescriptionIsReported)
     struct stat st;
     EXPECT_TRUE(stat(box.path("INPUT01.TXT").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
+
+// Ten squares 0.05 wide, each of four LINEs: their edges are shorter than the 0.1 within
+// which ends meet, the traces join what the drawing does not, and the refusal says so.
+TEST(LindroveTri01, ARefusalOfADrawingTooSmallForTheEndToleranceSaysSo)
+{
+    std::string squares;
+    for (int i = 0; i < 10; ++i) squares += dxf_rectangle(10 + i, 10, 10.05 + i, 10.05);
+    DrawingRun run("", drawing(squares));
+    EXPECT_EQ(run.r.status, 2);
+    const std::string cause = "(the drawing has 40 segments shorter than 0.1, the distance within which ends are "
+                              "joined: at this size the ends of pieces join where the drawing does not; draw it "
+                              "larger)\n";
+    ASSERT_GT(run.r.err.size(), cause.size());
+    EXPECT_EQ(run.r.err.substr(run.r.err.size() - cause.size()), cause) << run.r.err;
+    const std::string head = "lindrove_tri01: model2d.dxf: the drawing has ";
+    EXPECT_EQ(run.r.err.compare(0, head.size(), head), 0) << run.r.err;
+}
+
+// The line of the drawing that names the n-th entity of the text (from 1).
+long line_of(const std::string& text, int n)
+{
+    size_t at = 0;
+    for (int i = 0; i < n; ++i) at = text.find("  0\n", at) + 4;
+    return std::count(text.begin(), text.begin() + at, '\n') + 1;
+}
+
+// The rectangle 100 x 50 with two LINEs across (the diagonal, and one from a corner to
+// the middle of the bottom edge), a LINE spur off a corner, and a polyline of two segments
+// from a corner to the opposite one by the middle: each kind of what no closed figure
+// takes is told with its count and its first line in the drawing, the polyline once.
+TEST(LindroveTri01, PiecesThatNoClosedFigureTakesAreTold)
+{
+    std::string text = drawing(dxf_rectangle(0, 0, 100, 50) + dxf_line(0, 0, 100, 50) + dxf_line(0, 50, 50, 0) +
+                               dxf_line(100, 50, 120, 45) +
+                               entity("LWPOLYLINE", lwpolyline_groups({{0, 50}, {50, 25}, {100, 0}}, false)));
+    DrawingRun run("", text);
+    ASSERT_EQ(run.r.status, 0) << run.r.err;
+    // the section's SECTION is the first group 0 of the text, the rectangle's LINEs 2 to 5
+    EXPECT_EQ(run.r.err, "lindrove_tri01: warning: 2 LINE inside figure 1 left out: both its ends lie on the "
+                         "figure's outline (the first at line " + std::to_string(line_of(text, 6)) + ")\n"
+                         "lindrove_tri01: warning: 1 LINE left out: it belongs to no closed figure (line " +
+                             std::to_string(line_of(text, 8)) + ")\n"
+                         "lindrove_tri01: warning: 1 LWPOLYLINE left out: it belongs to no closed figure (line " +
+                             std::to_string(line_of(text, 9)) + ")\n");
+    EXPECT_EQ(run.box.read("INPUT01.TXT"), DrawingRun("", drawing(dxf_rectangle(0, 0, 100, 50))).box.read("INPUT01.TXT"));
+}
