@@ -33,11 +33,20 @@ constexpr int candidate_rows = max_candidates + 1;
 // Entity types (`fig`, `outfig`, `f_outfig`).
 enum EntityType : int { t_line = 1, t_arc = 2, t_circle = 3, t_ellarc = 4, t_ellipse = 5 };
 
+// Where an out.txt record came from: the kind of the drawing's entity and the line of
+// model2d.dxf that names it.
+struct RecordSource {
+    const char* kind;  // nullptr: out.txt was not read from a drawing in this run
+    long line;
+};
+
 // The whole state of one run. Zero at start, as the program's tables are; tests make
 // their own. The console and the warning stream are part of it so that tests can read them.
 struct Drawing {
     FILE* con = stdout;   // the console echo
     FILE* err = stderr;   // warnings
+
+    RecordSource source[entity_rows];  // by out.txt record number
 
     // Entities, in the order they are built.
     int non[entity_rows];  // record number of each out.txt record, by record
@@ -60,6 +69,7 @@ struct Drawing {
     int f_m[figure_rows];
     bool f_closed[figure_rows];  // the trace came back to its start (circles and full ellipses always do)
     bool f_kept[figure_rows];    // the figure goes into INPUT01.TXT
+    int lost;                    // warnings of pieces that no closed figure takes
     int outdxf_non[figure_rows][element_rows];
     int f_outfig[figure_rows][element_rows];
     double f_outline_x[figure_rows][element_rows][2], f_outline_y[figure_rows][element_rows][2];

@@ -12,6 +12,7 @@
 #include "kit/scan.h"
 #include "outline/drawing.h"
 #include "outline/dxf_groups.h"
+#include "outline/spline.h"
 
 namespace outline {
 using namespace kit;
@@ -41,7 +42,9 @@ constexpr const char* other_kind = "only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE,
 // Why a readable entity is left out.
 constexpr const char* not_a_number = "a value is not a number";
 constexpr const char* off_plane = "its extrusion normal is not along z: it does not lie in the drawing plane";
-constexpr const char* rational = "rational splines (weights) are not read";
+constexpr const char* bad_degree = "its degree (group 71) is not a whole number from 1 to 30";
+constexpr const char* bad_knots = "its knots (group 40) do not make a B-spline of its degree over its control points";
+constexpr const char* bad_weights = "its weights (group 41) are not one positive value per control point";
 constexpr const char* too_few_points = "fewer than two points make no segment";
 // A layout's sheet (a title frame, its text) is drawn in paper space; the part is in model space.
 constexpr const char* on_paper = "drawn in paper space (a layout's sheet), not in the model";
@@ -57,16 +60,23 @@ enum Code : int {
     c_flags = 70, c_bulge = 42,                  // LWPOLYLINE
     c_knot = 40, c_weight = 41,                  // SPLINE, one group per knot or control point
     c_knot_tol = 42, c_control_tol = 43, c_fit_tol = 44,
+    c_degree = 71,
+    c_start_x = 12, c_start_y = 22, c_end_x = 13, c_end_y = 23,  // a SPLINE's end tangents
     c_braces = 102,                              // "{NAME" ... "}": reactors, dictionaries, application data
     c_embedded = 101,                            // an embedded object: its groups are not the entity's
     c_space = 67,                                // 1: paper space; absent or 0: model space
 };
-constexpr int closed_flag = 1;  // bit of a LWPOLYLINE's flags
+constexpr int closed_flag = 1;    // bit of a LWPOLYLINE's and a SPLINE's flags
+constexpr int periodic_flag = 2;  // bit of a SPLINE's flags
 
 // A polyline or spline of more points would give more segments than the entity table holds.
 constexpr int max_vertices = max_entities + 1;
 // A knot vector holds the control points and the degree plus one.
 constexpr int max_knots = max_vertices + 32;
+
+// Coordinates, centres and radii of the outline stay within this, so that the squares and
+// products its distances, angles and areas take of them stay finite.
+constexpr double max_size = 1e150;
 
 constexpr double two_pi = 6.283185307179586;
 constexpr double deg_per_rad = 57.29577951308232;
@@ -119,6 +129,15 @@ struct Found {
 
 enum Got { got, absent, bad };
 
+// A value derived from an entity (a point, a centre, a radius, an axis) is not finite, or
+// lies beyond max_size: the drawing is refused at the entity.
+std::string overflow_text(std::string_view kind)
+{
+    return strf("the values of this %.*s are finite but overflow in what is derived from them: its points, centres "
+                "and radii must lie within %g for the outline's distances and areas to stay finite",
+                static_cast<int>(std::min<size_t>(kind.size(), 40)), kind.data(), max_size);
+}
+
 // The value of the entity's first group of the code.
 Got value_of(const Entity& e, int code, double& v)
 {
@@ -162,6 +181,7 @@ struct Reading {
         return n;
     }
     [[noreturn]] void refuse(const std::string& what) const { g.refuse(e.line, what); }
+    [[noreturn]] void overflow(std::string_view kind) const { g.refuse(e.line, overflow_text(kind)); }
 };
 
 const char* first_of(std::initializer_list<const char*> reasons)
@@ -277,6 +297,10 @@ const char* read_points(Reading& r, int cx, int cy, std::vector<double>& xy, std
     return nullptr;
 }
 
+// Whether bit `bit` of a flags value is set, taken without a conversion that a flags value
+// far beyond any integer would overflow.
+bool flag_set(double flags, int bit) { return std::fmod(std::fabs(std::trunc(flags)), 2 * bit) >= bit; }
+
 // The vertices with the bulge of the arc to the next vertex; widths (40, 41, 43) and the
 // elevation do not shape the outline. Seen from below, x turns into -x and every arc
 // runs the other way.
@@ -291,9 +315,7 @@ const char* read_lwpolyline(Reading& r)
     if (const char* no = first_of({r.optional(c_flags, flags, 0), facing(r, side),
                                    read_points(r, c_x, c_y, f.xy, &f.bulge, c_bulge)}))
         return no;
-    // the bit of the whole value, taken without a conversion that a flags value far beyond
-    // any integer would overflow
-    f.closed = std::fmod(std::fabs(std::trunc(flags)), 2 * closed_flag) >= closed_flag;
+    f.closed = flag_set(flags, closed_flag);
     if (side == down) {
         for (size_t i = 0; i < f.xy.size(); i += 2) f.xy[i] = 0 - f.xy[i];
         for (double& b : f.bulge) b = -b;
@@ -301,8 +323,8 @@ const char* read_lwpolyline(Reading& r)
     return n < 2 ? too_few_points : nullptr;
 }
 
-// Fit points when the spline has any, else its control points; the tolerances, and the
-// control points or else the knots, are echoed in the order the drawing gives them.
+// The curve of the spline (see spline_points). The tolerances, and the control points or
+// else the knots, are echoed in the order the drawing gives them.
 const char* read_spline(Reading& r)
 {
     Found& f = r.f;
@@ -312,28 +334,40 @@ const char* read_spline(Reading& r)
                       max_entities));
     if (knots > max_knots) r.refuse(strf("a SPLINE of %d knots: the reader holds %d", knots, max_knots));
 
-    std::vector<double> control_xy;
-    if (const char* no = first_of({read_points(r, c_x, c_y, control_xy), read_points(r, c_x2, c_y2, f.xy)}))
+    SplineCurve s;
+    double flags, degree;
+    std::vector<double> start, end;
+    if (const char* no = first_of({read_points(r, c_x, c_y, s.controls), read_points(r, c_x2, c_y2, s.fits),
+                                   read_points(r, c_start_x, c_start_y, start), read_points(r, c_end_x, c_end_y, end),
+                                   r.optional(c_flags, flags, 0), r.optional(c_degree, degree, 3)}))
         return no;
-    bool weighted = false;
+    s.closed = flag_set(flags, closed_flag) || flag_set(flags, periodic_flag);
+    s.degree = degree >= 1 && degree <= max_degree && degree == std::trunc(degree) ? static_cast<int>(degree) : 0;
+    if ((s.start_tangent = !start.empty())) std::copy(start.begin(), start.begin() + 2, s.start_dir);
+    if ((s.end_tangent = !end.empty())) std::copy(end.begin(), end.begin() + 2, s.end_dir);
     for (const DxfGroup& grp : r.e.groups) {
         int c = grp.code;
         bool echoed = c == c_knot_tol || c == c_control_tol || c == c_fit_tol ||
                       (fits > 0 ? c == c_x || c == c_y || c == c_z : c == c_knot);
-        if (!echoed && c != c_weight) continue;
+        if (!echoed && c != c_weight && c != c_knot) continue;
         double v;
         if (!dxf_real(grp.value, v)) return not_a_number;
-        if (c == c_weight) {
-            weighted = weighted || v != 1;
-            continue;
-        }
+        if (c == c_weight) s.weights.push_back(v);
+        if (c == c_knot) s.knots.push_back(v);
+        if (!echoed) continue;
         f.pairs += strf("%d ", c);
         f.pairs += strf("%f\n", v);
     }
-    if (fits == 0) {
-        // the chords of a rational spline's control points are no outline of it
-        if (weighted) return rational;
-        f.xy.swap(control_xy);
+    switch (spline_points(s, f.xy, max_vertices)) {
+    case SplineFault::none: break;
+    case SplineFault::degree: return bad_degree;
+    case SplineFault::knots: return bad_knots;
+    case SplineFault::weights: return bad_weights;
+    case SplineFault::overflow: r.overflow("SPLINE");
+    case SplineFault::too_many:
+        r.refuse(strf("a SPLINE whose curve takes more than %d points (%g degrees of turn at most from one to the "
+                      "next, one at least for each knot span): an outline holds %d segments at most",
+                      max_vertices, max_turn, max_entities));
     }
     return f.xy.size() < 4 ? too_few_points : nullptr;
 }
@@ -366,22 +400,42 @@ std::string curve_value(double v, double size)
     return strf("%.12f", v);
 }
 
-// Numbers the records and keeps the console counters.
+// A value to be written lies beyond what the outline can take (see max_size).
+struct Overflow {};
+
+void guard(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!(std::fabs(v) <= max_size)) throw Overflow{};
+}
+
+// Numbers the records, notes where each came from and keeps the console counters.
 struct Writer {
     FILE* out;
     FILE* con;
+    RecordSource* sources;  // by record number, or none
+    RecordSource from{};    // the entity being written
     int n = 0;
     int line_no = 1, arc_no = 1, cir_no = 1, ell_no = 1, poi_no = 1;
 
+    int next()
+    {
+        ++n;
+        if (sources && n < entity_rows) sources[n] = from;
+        return n;
+    }
+
     void segment(double x1, double y1, double x2, double y2)
     {
-        std::fprintf(out, "%d\t1\t%.4f\t%.4f\t%.4f\t%.4f\n", ++n, x1, y1, x2, y2);
+        guard({x1, y1, x2, y2});
+        std::fprintf(out, "%d\t1\t%.4f\t%.4f\t%.4f\t%.4f\n", next(), x1, y1, x2, y2);
         std::fprintf(con, "line_no=%d sta_x=%.4f sta_y=%.4f end_x=%.4f end_y=%.4f\n", line_no++, x1, y1, x2, y2);
     }
 
     void arc(double cx, double cy, double r, double a1, double a2, const std::string& t1, const std::string& t2)
     {
-        std::fprintf(out, "%d\t2\t%.4f\t%.4f\t%.4f\t%s\t%s\n", ++n, cx, cy, r, t1.c_str(), t2.c_str());
+        guard({cx, cy, r});
+        std::fprintf(out, "%d\t2\t%.4f\t%.4f\t%.4f\t%s\t%s\n", next(), cx, cy, r, t1.c_str(), t2.c_str());
         std::fprintf(con, "arc_no=%d cen_x=%.4f cen_y=%.4f r=%.4f str_k=%.4f end_k=%.4f\n", arc_no++, cx, cy, r, a1,
                      a2);
     }
@@ -457,8 +511,9 @@ struct Writer {
             break;
         }
         case k_spline:
+            for (double c : p) guard({c});
             std::fputs(f.pairs.c_str(), con);
-            std::fprintf(out, "%d\t6\t%d\t%.4f\t%.4f", ++n, static_cast<int>(np), p[0], p[1]);
+            std::fprintf(out, "%d\t6\t%d\t%.4f\t%.4f", next(), static_cast<int>(np), p[0], p[1]);
             for (size_t i = 1; i < np; ++i) std::fprintf(out, "\t%.4f\t%.4f", p[2 * i], p[2 * i + 1]);
             std::fprintf(out, "\n");
             ++line_no;
@@ -470,14 +525,16 @@ struct Writer {
             arc(v[0], v[1], v[2], v[3], v[4], strf("%.4f", v[3]), strf("%.4f", v[4]));
             break;
         case k_circle:
-            std::fprintf(out, "%d\t3\t%.4f\t%.4f\t%.4f\n", ++n, v[0], v[1], v[2]);
+            guard({v[0], v[1], v[2]});
+            std::fprintf(out, "%d\t3\t%.4f\t%.4f\t%.4f\n", next(), v[0], v[1], v[2]);
             std::fprintf(con, "cir_no=%d cen_x=%.4f cen_y=%.4f r=%.4f\n", cir_no++, v[0], v[1], v[2]);
             break;
         case k_ellipse: {
             // the ratio moves the minor axis by its change times the semi-major axis, and so
             // does a parameter its point
             double a = std::sqrt(v[2] * v[2] + v[3] * v[3]);
-            std::fprintf(out, "%d\t4\t%.4f\t%.4f\t%.4f\t%.4f\t%s\t%s\t%s\n", ++n, v[0], v[1], v[2], v[3],
+            guard({v[0], v[1], v[2], v[3], a, v[4] * a});
+            std::fprintf(out, "%d\t4\t%.4f\t%.4f\t%.4f\t%.4f\t%s\t%s\t%s\n", next(), v[0], v[1], v[2], v[3],
                          curve_value(v[4], a).c_str(), curve_value(v[5], a).c_str(), curve_value(v[6], a).c_str());
             std::fprintf(con,
                          "ell_no=%d cen_x=%.4f cen_y=%.4f lon_x=%.4f lon_y=%.4f sho_r=%.4f str_k=%.4f end_k=%.4f\n",
@@ -485,7 +542,7 @@ struct Writer {
             break;
         }
         case k_point:
-            std::fprintf(out, "%d\tP\t%.4f\t%.4f\n", ++n, v[0], v[1]);
+            std::fprintf(out, "%d\tP\t%.4f\t%.4f\n", next(), v[0], v[1]);
             std::fprintf(con, "poi_no=%d cen_x=%.4f cen_y=%.4f\n", poi_no++, v[0], v[1]);
             break;
         case kind_count:
@@ -547,10 +604,16 @@ void take(const DxfGroups& g, const Entity& e, Writer& w, LeftOut& left)
         if (e.type != kind_names[kind]) continue;
         Found f;
         Reading r{g, e, f, ""};
-        if (const char* no = read_entity(static_cast<Kind>(kind), r))
+        if (const char* no = read_entity(static_cast<Kind>(kind), r)) {
             left.add(e.type, no, e.line);
-        else
+            return;
+        }
+        w.from = {kind_names[kind], e.line};
+        try {
             w.put(f);
+        } catch (const Overflow&) {
+            r.overflow(e.type);
+        }
         return;
     }
     for (const NotRead& n : not_read)
@@ -563,10 +626,11 @@ void take(const DxfGroups& g, const Entity& e, Writer& w, LeftOut& left)
 
 }  // namespace
 
-int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, const std::string& file)
+int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, const std::string& file,
+               RecordSource* sources)
 {
     DxfGroups g(text, size, file);
-    Writer w{out, con};
+    Writer w{out, con, sources};
     LeftOut left;
     bool entities = false;  // within the ENTITIES section: blocks and objects are not the drawing's
     DxfGroup grp;
@@ -593,10 +657,10 @@ int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, c
     return w.n;
 }
 
-void zahyo_yomi(const Scanner& drawing, FILE* out, FILE* facter, FILE* con, FILE* err)
+void zahyo_yomi(const Scanner& drawing, FILE* out, FILE* facter, FILE* con, FILE* err, RecordSource* sources)
 {
     const std::string& text = drawing.text();
-    int n = zahyo_yomi(text.data(), text.size(), out, con, err, drawing.file());
+    int n = zahyo_yomi(text.data(), text.size(), out, con, err, drawing.file(), sources);
     std::fprintf(facter, "%d", n);
 }
 

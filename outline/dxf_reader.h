@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/scan.h"
+#include "outline/drawing.h"
 
 namespace outline {
 using namespace kit;
@@ -16,12 +17,17 @@ using namespace kit;
 // number of records written. Every entity left out (a kind that is not read, a value
 // that is not a number, a group it needs missing, a normal off the z axis, a rational
 // spline) is counted, and each kind is reported on err with its reason after the echo.
-// A polyline or spline with more points than an outline can hold, and a group code that
-// is not a whole number, are refused with a Failure naming file.
-int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, const std::string& file);
+// A polyline or spline with more points than an outline can hold, a group code that is
+// not a whole number, and an entity whose derived values overflow (a point, centre,
+// radius or axis that is not finite or lies beyond 1e150) are refused with a Failure
+// naming file and the entity's line. Where each record came from goes into sources[n]
+// for record n, when sources is given.
+int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, const std::string& file,
+               RecordSource* sources = nullptr);
 
 // The program's first step: the drawing read from model2d.dxf to out.txt, and the
 // record count to facter.txt.
-void zahyo_yomi(const Scanner& drawing, FILE* out, FILE* facter, FILE* con, FILE* err);
+void zahyo_yomi(const Scanner& drawing, FILE* out, FILE* facter, FILE* con, FILE* err,
+                RecordSource* sources = nullptr);
 
 }  // namespace outline

@@ -255,7 +255,11 @@ void zukei_range(Drawing& d)
     for (int f = 2; f <= d.f_non; ++f) {
         d.f_range[f] = d.f_max_x[f] - d.f_min_x[f];
         std::fprintf(d.con, "f_range[%d]=%f\n", f, d.f_range[f]);
-        if (d.f_range[f] > d.f_ranmax_x) {
+        // an open figure (a centre line, a construction line) bounds nothing: it is never
+        // outer while a closed one is there
+        bool open_so_far = !d.f_closed[d.f_ranmax_non] && d.f_closed[f];
+        bool wider = d.f_range[f] > d.f_ranmax_x && (d.f_closed[f] || !d.f_closed[d.f_ranmax_non]);
+        if (open_so_far || wider) {
             d.f_ranmax_non = f;
             d.f_ranmax_x = d.f_range[f];
         }

@@ -4,7 +4,8 @@
 
 namespace outline {
 
-// Chooses the outer figure: the one of largest x extent, of equal extents the first.
+// Chooses the outer figure: the closed figure of largest x extent, of equal extents the
+// first; of a drawing without a closed figure, the figure of largest x extent.
 void zukei_range(Drawing& d);
 
 // Places the boundary points of every figure, entity by entity in outline order: a

@@ -18,7 +18,7 @@ void lindrove_tri01(Drawing& d, const Scanner* drawing)
         OutlineFiles files(on_disk ? OutlineFiles::in_working_directory : OutlineFiles::in_memory);
 
         // 2. the drawing's entities into out.txt and facter.txt
-        zahyo_yomi(dxf, files.fp(OutlineFiles::out), files.fp(OutlineFiles::facter), d.con, d.err);
+        zahyo_yomi(dxf, files.fp(OutlineFiles::out), files.fp(OutlineFiles::facter), d.con, d.err, d.source);
 
         // 3. figures, boundary points and INPUT01.TXT
         zukei(d, files);

@@ -9,4 +9,11 @@ namespace outline {
 // on the same curve between the same ends), is left out, with one warning for each kind.
 void leave_out_idle_segments(Drawing& d);
 
+// Before tracing, after the segments above are left out: two entities that share both
+// their ends and meet no other (two arcs of one circle, a line and the arc over it, two
+// arcs of different radii) make a figure that the turning rule cannot close, as it never
+// goes back to the point it came from; one of them is cut in two at its middle, so that
+// the figure has three elements.
+void close_two_piece_figures(Drawing& d);
+
 }  // namespace outline

@@ -7,6 +7,7 @@
 #include "kit/failure.h"
 #include "kit/outfile.h"
 #include "kit/scan.h"
+#include "outline/leftover.h"
 #include "outline/newline.h"
 #include "outline/outputs.h"
 #include "outline/points.h"
@@ -110,21 +111,34 @@ void zukei(Drawing& d, OutlineFiles& files)
     Scanner out = files.read_back(OutlineFiles::out);
     read_records(d, out, count);
 
-    // 2. the traced figures, and their list
-    leave_out_idle_segments(d);
-    trace_figures(d);
-    write_fig_non(d, files.fp(OutlineFiles::figures));
+    // 2. the traced figures, and their list; what no figure takes is told
+    try {
+        leave_out_idle_segments(d);
+        close_two_piece_figures(d);
+        trace_figures(d);
+        report_left_over(d);
+        write_fig_non(d, files.fp(OutlineFiles::figures));
 
-    // 3. the outer figure and the boundary points of every figure
-    zukei_range(d);
-    inzukei_outpoint(d);
-    std::fprintf(d.con, "\n");
+        // 3. the outer figure and the boundary points of every figure
+        zukei_range(d);
+        inzukei_outpoint(d);
+        std::fprintf(d.con, "\n");
 
-    // 4. the rings for the mesher, outer one first
-    choose_rings(d);
-    list_points(d);
-    check_departures(d);
-    check_rings(d);
+        // 4. the rings for the mesher, outer one first
+        choose_rings(d);
+        list_points(d);
+        check_departures(d);
+        check_rings(d);
+    } catch (const Failure& f) {
+        // the figures of a drawing small for the end tolerance are not those it draws
+        std::string note = f.file() == drawing_file ? tolerance_note(d) : "";
+        if (note.empty()) throw;
+        throw Failure(f.status(), f.file(), std::string(f.what()) + " (" + note + ")");
+    }
+    if (d.lost) {
+        std::string note = tolerance_note(d);
+        if (!note.empty()) warn(d, "what is left out may be due to the drawing's size: " + note);
+    }
     write_input01(d, files.fp(OutlineFiles::input));
 }
 

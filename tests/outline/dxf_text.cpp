@@ -89,12 +89,13 @@ Groups lwpolyline_groups(const std::vector<std::pair<double, double>>& vertices,
     return g;
 }
 
-Groups fit_spline_groups(const std::vector<std::pair<double, double>>& fits, bool start_tangent, bool end_tangent)
+Groups fit_spline_groups(const std::vector<std::pair<double, double>>& fits, bool start_tangent, bool end_tangent,
+                         std::pair<double, double> start_dir, std::pair<double, double> end_dir)
 {
     // the normal, flags and degree belong to the lines the reader skips
     Groups g{{72, "0"}, {73, "0"}, {74, std::to_string(fits.size())}, {42, "1e-10"}, {43, "1e-10"}, {44, "1e-10"}};
-    if (start_tangent) point3(g, 12, 1, 0);
-    if (end_tangent) point3(g, 13, 0, 1);
+    if (start_tangent) point3(g, 12, start_dir.first, start_dir.second);
+    if (end_tangent) point3(g, 13, end_dir.first, end_dir.second);
     for (const auto& p : fits) point3(g, 11, p.first, p.second);
     return g;
 }
@@ -111,6 +112,19 @@ Groups control_spline_groups(const std::vector<std::pair<double, double>>& contr
     }
     for (const auto& p : controls) point3(g, 10, p.first, p.second);
     return g;
+}
+
+std::string spline_entity(int degree, int flags, const std::vector<double>& knots, const std::vector<double>& weights,
+                          const std::vector<std::pair<double, double>>& controls)
+{
+    Groups g{{72, std::to_string(knots.size())}, {73, std::to_string(controls.size())}, {74, "0"}};
+    for (double k : knots) g.push_back({40, num(k)});
+    for (double w : weights) g.push_back({41, num(w)});
+    for (const auto& p : controls) point3(g, 10, p.first, p.second);
+    std::string header = entity_header("SPLINE");
+    header.replace(header.find(" 70\n0\n 71\n3\n"), 14,
+                   " 70\n" + std::to_string(flags) + "\n 71\n" + std::to_string(degree) + "\n");
+    return header + groups_text(g);
 }
 
 std::string groups_text(const Groups& groups)

@@ -18,9 +18,15 @@ Groups circle_groups(double cx, double cy, double r);
 Groups ellipse_groups(double cx, double cy, double mx, double my, double ratio, double t1, double t2);
 Groups point_groups(double x, double y);
 Groups lwpolyline_groups(const std::vector<std::pair<double, double>>& vertices, bool closed);
-// A spline through fit points (with the tangent groups when asked) or along control points.
-Groups fit_spline_groups(const std::vector<std::pair<double, double>>& fits, bool start_tangent, bool end_tangent);
+// A spline through fit points (with the tangent groups when asked, along the directions
+// given) or along control points (a clamped cubic, its inner knots evenly spaced).
+Groups fit_spline_groups(const std::vector<std::pair<double, double>>& fits, bool start_tangent, bool end_tangent,
+                         std::pair<double, double> start_dir = {1, 0}, std::pair<double, double> end_dir = {0, 1});
 Groups control_spline_groups(const std::vector<std::pair<double, double>>& controls);
+// A spline of its own degree and flags (the header of entity() writes 3 and 0), from its
+// knot, weight and control-point groups.
+std::string spline_entity(int degree, int flags, const std::vector<double>& knots, const std::vector<double>& weights,
+                          const std::vector<std::pair<double, double>>& controls);
 
 // One entity: "  0", its keyword, the header groups, then its data groups.
 std::string entity(const std::string& keyword, const Groups& data);

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
 #include "boundary_text.h"
+#include "result_rows.h"
 
 bool built(const std::string& program)
 {
@@ -36,3 +41,40 @@ void solve_held(const Sandbox& box, const MeshFile& m, const std::string& record
     RunResult r = box.run("nalvik_tri", {}, "", 60);
     ASSERT_EQ(r.status, 0) << r.err;
 }
+
+void hold_pull_and_check(const Sandbox& box, const MeshFile& m)
+{
+    ASSERT_FALSE(m.nodes.empty());
+    auto by_x = [](const Point& p, const Point& q) { return p.x < q.x; };
+    double lo = std::min_element(m.nodes.begin(), m.nodes.end(), by_x)->x;
+    double hi = std::max_element(m.nodes.begin(), m.nodes.end(), by_x)->x;
+    // a part that ends in one node either side (a rounded outline) would turn about the
+    // held one: its node of greatest x is held in y too
+    bool one_right = std::count_if(m.nodes.begin(), m.nodes.end(), [hi](const Point& p) { return p.x == hi; }) == 1;
+    std::ostringstream bc;
+    int nb = 0;
+    for (size_t i = 0; i < m.nodes.size(); ++i) {
+        if (m.nodes[i].x == lo) bc << i + 1 << " 1 1 0 0\n";
+        if (m.nodes[i].x == hi) bc << i + 1 << (one_right ? " 1 1 0.1 0\n" : " 1 0 0.1 0\n");
+        nb += m.nodes[i].x == lo || m.nodes[i].x == hi;
+    }
+    solve_held(box, m, bc.str(), nb);
+    if (::testing::Test::HasFatalFailure()) return;
+    Rows u = rows(box.read("result_nalvik.txt"), 2);
+    ASSERT_EQ(u.number.size(), m.nodes.size());
+    for (size_t i = 0; i < u.number.size(); ++i) {
+        const Point& p = m.nodes[u.number[i] - 1];
+        EXPECT_TRUE(std::isfinite(u.value[i][0]) && std::isfinite(u.value[i][1])) << u.number[i];
+        if (p.x == lo) {
+            EXPECT_EQ(u.value[i][0], 0) << u.number[i];
+        }
+        if (p.x == hi) {
+            EXPECT_NEAR(u.value[i][0], 0.1, 1e-12) << u.number[i];
+        }
+    }
+    Rows s = rows(box.read("result_nalvik_stress_elm.txt"), 3);
+    ASSERT_EQ(s.number.size(), m.tris.size());
+    for (const auto& v : s.value)
+        for (double x : v) EXPECT_TRUE(std::isfinite(x));
+}
+

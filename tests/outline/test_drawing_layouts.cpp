@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "boundary_text.h"
-#include "result_rows.h"
 #include "road.h"
 #include "sandbox.h"
 
@@ -74,9 +73,8 @@ const std::vector<Layout> layouts{
     plate("xline_zero_duplicate_r2000.dxf",
           {"1 XLINE left out: only LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, SPLINE and POINT are read (",
            "1 segment of no length left out\n", "1 segment drawn twice left out\n"}),
-    // the second hole is the rational spline: left out, and said so
-    {"rational_spline_hole_r2000.dxf", plate_area + 64 * M_PI, {{25, 30, 8, 8}}, {{10, 10, 90}, {8, 8, 360}},
-     {"1 SPLINE left out: rational splines (weights) are not read ("}},
+    // the second hole is a rational spline: the NURBS circle it is
+    plate("rational_spline_hole_r2000.dxf"),
     membrane("le1_ellipses_mm_r2000.dxf"),
     membrane("le1_ellipses_mm_no_normal_r2000.dxf"),
     // 120 x 80, four corners of radius 10, a notch of radius 10, four holes of radius 5,
@@ -120,42 +118,6 @@ Point centroid(const std::vector<Point>& ring)
         c.y += p.y / ring.size();
     }
     return c;
-}
-
-// Holds the nodes of the mesh's least x in both directions and moves those of its
-// greatest x by 0.1 in x; runs nalvik_tri and checks that every result is finite and
-// the prescribed displacements are kept.
-void hold_pull_and_check(const Sandbox& box, const MeshFile& m)
-{
-    ASSERT_FALSE(m.nodes.empty());
-    auto by_x = [](const Point& p, const Point& q) { return p.x < q.x; };
-    double lo = std::min_element(m.nodes.begin(), m.nodes.end(), by_x)->x;
-    double hi = std::max_element(m.nodes.begin(), m.nodes.end(), by_x)->x;
-    std::ostringstream bc;
-    int nb = 0;
-    for (size_t i = 0; i < m.nodes.size(); ++i) {
-        if (m.nodes[i].x == lo) bc << i + 1 << " 1 1 0 0\n";
-        if (m.nodes[i].x == hi) bc << i + 1 << " 1 0 0.1 0\n";
-        nb += m.nodes[i].x == lo || m.nodes[i].x == hi;
-    }
-    solve_held(box, m, bc.str(), nb);
-    if (::testing::Test::HasFatalFailure()) return;
-    Rows u = rows(box.read("result_nalvik.txt"), 2);
-    ASSERT_EQ(u.number.size(), m.nodes.size());
-    for (size_t i = 0; i < u.number.size(); ++i) {
-        const Point& p = m.nodes[u.number[i] - 1];
-        EXPECT_TRUE(std::isfinite(u.value[i][0]) && std::isfinite(u.value[i][1])) << u.number[i];
-        if (p.x == lo) {
-            EXPECT_EQ(u.value[i][0], 0) << u.number[i];
-        }
-        if (p.x == hi) {
-            EXPECT_NEAR(u.value[i][0], 0.1, 1e-12) << u.number[i];
-        }
-    }
-    Rows s = rows(box.read("result_nalvik_stress_elm.txt"), 3);
-    ASSERT_EQ(s.number.size(), m.tris.size());
-    for (const auto& v : s.value)
-        for (double x : v) EXPECT_TRUE(std::isfinite(x));
 }
 
 }  // namespace

@@ -100,13 +100,16 @@ TEST(DxfReader, EachEntityKindGivesItsRowAndEcho)
          "ell_no=1 cen_x=50.0000 cen_y=50.0000 lon_x=20.0000 lon_y=0.0000 sho_r=0.5000 str_k=0.0000 "
          "end_k=6.2832\n"},
         {"point", entity("POINT", point_groups(3, 4)), "1\tP\t3.0000\t4.0000\n", "poi_no=1 cen_x=3.0000 cen_y=4.0000\n"},
-        {"spline by control points", entity("SPLINE", control_spline_groups({{0, 0}, {1, 2}, {3, 1}, {5, 0}})),
-         "1\t6\t4\t0.0000\t0.0000\t1.0000\t2.0000\t3.0000\t1.0000\t5.0000\t0.0000\n",
+        // a cubic over control points on one line is that line: its one knot span turns by
+        // nothing, so its record holds the span's two ends
+        {"spline by control points", entity("SPLINE", control_spline_groups({{0, 0}, {1, 2}, {2, 4}, {3, 6}})),
+         "1\t6\t2\t0.0000\t0.0000\t3.0000\t6.0000\n",
          // the tolerances and the knots are echoed, the control points are not
          "42 0.000000\n43 0.000000\n40 0.000000\n40 0.000000\n40 0.000000\n40 0.000000\n"
          "40 1.000000\n40 1.000000\n40 1.000000\n40 1.000000\n"},
-        {"spline by fit points", entity("SPLINE", fit_spline_groups({{0, 0}, {1, 2}, {5, 0}}, false, false)),
-         "1\t6\t3\t0.0000\t0.0000\t1.0000\t2.0000\t5.0000\t0.0000\n", "42 0.000000\n43 0.000000\n44 0.000000\n"},
+        // the cubic through fit points on one line, evenly spaced along it, is that line
+        {"spline by fit points", entity("SPLINE", fit_spline_groups({{0, 0}, {1, 2}, {2, 4}}, false, false)),
+         "1\t6\t3\t0.0000\t0.0000\t1.0000\t2.0000\t2.0000\t4.0000\n", "42 0.000000\n43 0.000000\n44 0.000000\n"},
     };
     for (const auto& c : cases) {
         Read r = read_drawing(drawing(c.text + sentinel));
@@ -133,16 +136,208 @@ TEST(DxfReader, ClosedPolylineGetsItsClosingSegment)
     EXPECT_EQ(r.n, 4);
 }
 
-TEST(DxfReader, SplineTangentsDoNotChangeItsRecord)
+// The points of a spline's record, x and y in turn.
+std::vector<double> record_points(const std::string& row)
 {
-    std::vector<std::pair<double, double>> fits{{0, 0}, {2.5, 1}, {4, -1}, {6, 0}};
-    Read plain = read_drawing(drawing(entity("SPLINE", fit_spline_groups(fits, false, false))));
-    ASSERT_EQ(plain.n, 1);
-    EXPECT_EQ(plain.out, "1\t6\t4\t0.0000\t0.0000\t2.5000\t1.0000\t4.0000\t-1.0000\t6.0000\t0.0000\n");
-    for (auto [start, end] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
-        Read r = read_drawing(drawing(entity("SPLINE", fit_spline_groups(fits, start, end))));
-        EXPECT_EQ(r.out, plain.out) << start << end;
+    std::vector<double> v;
+    const char* p = row.c_str();
+    char* end;
+    for (int field = 0; *p; ++field) {
+        double x = std::strtod(p, &end);
+        if (field >= 3) v.push_back(x);
+        p = *end ? end + 1 : end;
     }
+    return v;
+}
+
+// The curve turns by at most 18 degrees from one point of the record to the next: the
+// directions of its tangent there, (dx, dy) of each point in turn, differ by that at most
+// (and by a hair more, as the points are placed by a measured turn).
+void expect_steps_within_18_degrees(const std::vector<std::pair<double, double>>& tangents)
+{
+    for (size_t i = 1; i < tangents.size(); ++i) {
+        auto [ax, ay] = tangents[i - 1];
+        auto [bx, by] = tangents[i];
+        double step = std::fabs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180 / M_PI;
+        EXPECT_LE(step, 18.05) << "from point " << i - 1;
+    }
+}
+
+// The parameter in [0, 1] at which the rising function f takes the value v, by bisection.
+template <class F>
+double solve(F f, double v)
+{
+    double lo = 0, hi = 1;
+    for (int k = 0; k < 60; ++k) {
+        double s = (lo + hi) / 2;
+        (f(s) < v ? lo : hi) = s;
+    }
+    return lo;
+}
+
+// Without tangents two fit points give the line between them. A start tangent (0, 1) and
+// an end tangent (0, -1) at unit speed along the chord length 10 make the cubic
+// x = 10 (3 s^2 - 2 s^3), y = 10 s (1 - s) for s in [0, 1]: an arch of half a turn, cut
+// into chords of at most 18 degrees of turn whose ends lie on it.
+TEST(DxfReader, SplineTangentsSetTheDirectionsOfItsEnds)
+{
+    std::vector<std::pair<double, double>> fits{{0, 0}, {10, 0}};
+    Read plain = read_drawing(drawing(entity("SPLINE", fit_spline_groups(fits, false, false))));
+    EXPECT_EQ(plain.out, "1\t6\t2\t0.0000\t0.0000\t10.0000\t0.0000\n");
+    Read arch = read_drawing(drawing(entity("SPLINE", fit_spline_groups(fits, true, true, {0, 1}, {0, -1}))));
+    ASSERT_EQ(arch.n, 1);
+    std::vector<double> p = record_points(arch.out);
+    size_t n = p.size() / 2;
+    ASSERT_GE(n, 11u) << arch.out;  // 180 degrees in steps of 18 at most
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[2 * n - 2], 10);
+    std::vector<std::pair<double, double>> tangents;
+    for (size_t i = 0; i < n; ++i) {
+        double s = solve([](double s) { return 10 * (3 * s * s - 2 * s * s * s); }, p[2 * i]);
+        // x is rounded to four decimals, and where the arch rises steeply y moves with it
+        EXPECT_NEAR(p[2 * i + 1], 10 * s * (1 - s), 1e-3) << i;
+        tangents.push_back({60 * s * (1 - s), 10 * (1 - 2 * s)});
+    }
+    // the first chord leaves upward, within a step's turn of the tangent
+    EXPECT_LT(std::atan2(p[2], p[3]) * 180 / M_PI, 18);
+    expect_steps_within_18_degrees(tangents);
+}
+
+// A NURBS quarter circle of radius 10 (degree 2, weights 1, cos 45 degrees, 1) is read as
+// the circle it is: its record starts and ends at the control points (10, 0) and (0, 10)
+// and has the points at 18, 36, 54 and 72 degrees between, as an arc of 90 degrees would.
+TEST(DxfReader, ARationalSplineIsTheCurveItsWeightsMake)
+{
+    const double w = std::sqrt(0.5);
+    Read r = read_drawing(drawing(spline_entity(2, 0, {0, 0, 0, 1, 1, 1}, {1, w, 1}, {{10, 0}, {10, 10}, {0, 10}})));
+    EXPECT_EQ(r.err, "");
+    std::vector<double> p = record_points(r.out);
+    ASSERT_EQ(p.size(), 12u) << r.out;
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(std::hypot(p[2 * i], p[2 * i + 1]), 10, 1e-4) << i;
+        EXPECT_NEAR(std::atan2(p[2 * i + 1], p[2 * i]) * 180 / M_PI, 18.0 * i, 0.01) << i;
+    }
+    // weights of 1 change nothing; fit points lie on the curve whatever the weights
+    Groups plain = control_spline_groups({{0, 0}, {1, 1}, {2, 0}, {3, 1}});
+    Groups unit = plain;
+    size_t first_point = 0;
+    while (unit[first_point].code != 10) ++first_point;
+    for (int i = 0; i < 4; ++i) unit.insert(unit.begin() + first_point, {41, "1.0"});
+    EXPECT_EQ(read_drawing(drawing(entity("SPLINE", unit))).out, read_drawing(drawing(entity("SPLINE", plain))).out);
+    Groups fitted = fit_spline_groups({{0, 0}, {1, 1}, {2, 2}}, false, false);
+    fitted.push_back({41, "0.5"});
+    EXPECT_EQ(read_drawing(drawing(entity("SPLINE", fitted))).out,
+              "1\t6\t3\t0.0000\t0.0000\t1.0000\t1.0000\t2.0000\t2.0000\n");
+}
+
+// A clamped cubic whose control points are a quadratic's, degree-raised: the parabola
+// y = 6 (1 - x^2 / 100) from (-10, 0) to (10, 0), in two knot spans cut at the vertex
+// (knots 0 0 0 0 1 1 1 2 2 2 2 over the same arc written twice). Every point of the
+// record lies on it, the vertex among them, and no chord turns more than 18 degrees from
+// the one before.
+TEST(DxfReader, ACubicByControlPointsIsCutAtItsKnotsAndEveryEighteenDegrees)
+{
+    // the parabola's quadratic Bezier (-10, 0), (0, 12), (10, 0), split at its vertex and
+    // raised to degree 3: (-10, 0), (-20/3, 4), (-10/3, 6), (0, 6), (10/3, 6), (20/3, 4), (10, 0)
+    Read r = read_drawing(drawing(spline_entity(3, 0, {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2}, {},
+                                                {{-10, 0}, {-20.0 / 3, 4}, {-10.0 / 3, 6}, {0, 6}, {10.0 / 3, 6},
+                                                 {20.0 / 3, 4}, {10, 0}})));
+    std::vector<double> p = record_points(r.out);
+    size_t n = p.size() / 2;
+    ASSERT_GE(n, 7u) << r.out;  // 2 atan(1.2) = 100.4 degrees of turn: six steps at least
+    bool vertex = false;
+    std::vector<std::pair<double, double>> tangents;
+    for (size_t i = 0; i < n; ++i) {
+        double x = p[2 * i];
+        EXPECT_NEAR(p[2 * i + 1], 6 * (1 - x * x / 100), 2e-4) << i;
+        vertex = vertex || (x == 0 && p[2 * i + 1] == 6);
+        tangents.push_back({1, -0.12 * x});
+    }
+    EXPECT_TRUE(vertex) << r.out;
+    expect_steps_within_18_degrees(tangents);
+}
+
+// Through the four points (R, 0), (0, R), (-R, 0), (0, -R) a closed spline is the periodic
+// cubic: with chords all alike, x = (R / 2)(3 u - u^3) and y = (R / 2)(3 s - s^3) over the
+// first quarter, u = 1 - s (the second derivatives at the points are -3R/h^2 and 0 by
+// the symmetry); at s = 1/2 it lies at (34.375, 34.375) for R = 50, inside the circle and
+// well outside the square of chords, and it turns as smoothly at its first point as
+// anywhere. Open, the curve through the same points is another.
+TEST(DxfReader, AClosedSplineThroughFitPointsClosesSmoothly)
+{
+    Groups g = fit_spline_groups({{50, 0}, {0, 50}, {-50, 0}, {0, -50}, {50, 0}}, false, false);
+    std::string closed = entity("SPLINE", g);
+    closed.replace(closed.find(" 70\n0\n"), 6, " 70\n1\n");
+    Read r = read_drawing(drawing(closed));
+    std::vector<double> p = record_points(r.out);
+    size_t n = p.size() / 2;
+    ASSERT_GE(n, 21u) << r.out;
+    EXPECT_EQ(p[0], 50);
+    EXPECT_EQ(p[2 * n - 2], 50);
+    EXPECT_EQ(p[2 * n - 1], 0);
+    std::vector<std::pair<double, double>> tangents;
+    for (size_t i = 0; i < n; ++i) {
+        // by the curve's symmetry about both axes each point lies on the first quarter's
+        // mirror image; y rises with s there
+        double x = p[2 * i], y = p[2 * i + 1];
+        double s = solve([](double s) { return 25 * (3 * s - s * s * s); }, std::fabs(y)), u = 1 - s;
+        EXPECT_NEAR(std::fabs(x), 25 * (3 * u - u * u * u), 2e-4) << i;
+        // the direction of the first quarter, counter-clockwise; mirrored into the others
+        double dx = -75 * (1 - u * u), dy = 75 * (1 - s * s);
+        tangents.push_back({y >= 0 ? dx : -dx, x >= 0 ? dy : -dy});
+    }
+    // open, the curve through the same points is another
+    Read open = read_drawing(drawing(entity("SPLINE", g)));
+    EXPECT_NE(open.out, r.out);
+}
+
+// Splines that make no curve are left out, each with its reason; a curve that needs more
+// points than an outline holds, and one whose points overflow, are refused at its line.
+TEST(DxfReader, SplinesThatMakeNoCurveAreLeftOutOrRefused)
+{
+    const double w = std::sqrt(0.5);
+    const std::vector<std::pair<double, double>> arc{{10, 0}, {10, 10}, {0, 10}};
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"too few knots", spline_entity(2, 0, {0, 0, 0, 1, 1}, {}, arc),
+         "its knots (group 40) do not make a B-spline of its degree over its control points"},
+        {"falling knots", spline_entity(2, 0, {0, 0, 1, 0, 1, 1}, {}, arc),
+         "its knots (group 40) do not make a B-spline of its degree over its control points"},
+        {"no knot span", spline_entity(2, 0, {0, 0, 0, 0, 0, 0}, {}, arc),
+         "its knots (group 40) do not make a B-spline of its degree over its control points"},
+        {"a weight short", spline_entity(2, 0, {0, 0, 0, 1, 1, 1}, {1, w}, arc),
+         "its weights (group 41) are not one positive value per control point"},
+        {"a weight of 0", spline_entity(2, 0, {0, 0, 0, 1, 1, 1}, {1, 0, 1}, arc),
+         "its weights (group 41) are not one positive value per control point"},
+        {"degree 0", spline_entity(0, 0, {0, 0, 0, 1, 1, 1}, {}, arc),
+         "its degree (group 71) is not a whole number from 1 to 30"},
+    };
+    for (const auto& c : cases) {
+        Read r = read_drawing(drawing(c.text + sentinel));
+        EXPECT_EQ(r.out, sentinel_row) << c.what;
+        EXPECT_EQ(r.err, std::string("lindrove_tri01: warning: 1 SPLINE left out: ") + c.reason + " (line 6)\n")
+            << c.what;
+    }
+    // degree 1 is its control polygon, its knots unread
+    EXPECT_EQ(read_drawing(drawing(spline_entity(1, 0, {}, {}, arc))).out,
+              "1\t6\t3\t10.0000\t0.0000\t10.0000\t10.0000\t0.0000\t10.0000\n");
+
+    // 1500 spans of a half turn each need ten points apiece
+    std::vector<double> knots{0, 0, 0};
+    std::vector<std::pair<double, double>> zigzag;
+    for (int i = 0; i < 1502; ++i) zigzag.push_back({double(i), double(i % 2)});
+    for (int i = 1; i < 1500; ++i) knots.push_back(i);
+    knots.insert(knots.end(), {1500, 1500, 1500});
+    EXPECT_EQ(refusal(drawing(spline_entity(2, 0, knots, {}, zigzag))),
+              "line 6: a SPLINE whose curve takes more than 3000 points (18 degrees of turn at most "
+              "from one to the next, one at least for each knot span): an outline holds 2999 segments at most");
+    EXPECT_EQ(refusal(drawing(spline_entity(2, 0, {0, 0, 0, 1, 1, 1}, {1, 1e-300, 1}, {{1e200, 0}, {0, 1e200},
+                                                                                      {0, 0}}))),
+              "line 6: the values of this SPLINE are finite but overflow in what is derived from them: its points, "
+              "centres and radii must lie within 1e+150 for the outline's distances and areas to stay finite");
 }
 
 TEST(DxfReader, SplineOfOnePointWritesNoRecord)
@@ -180,10 +375,11 @@ const std::vector<KindCase>& kind_cases()
         {"LWPOLYLINE", lwpolyline_groups({{0, 0}, {1, 0}, {1, 1}}, true), {70, 10, 20}, {},
          "1\t1\t0.0000\t0.0000\t1.0000\t0.0000\n2\t1\t1.0000\t0.0000\t1.0000\t1.0000\n"
          "3\t1\t1.0000\t1.0000\t0.0000\t0.0000\n"},
-        {"SPLINE", fit_spline_groups({{0, 0}, {1, 1}, {2, 0}}, true, true), {42, 43, 44, 11, 21}, {},
-         "1\t6\t3\t0.0000\t0.0000\t1.0000\t1.0000\t2.0000\t0.0000\n"},
-        {"SPLINE", control_spline_groups({{0, 0}, {1, 1}, {2, 0}, {3, 1}}), {42, 43, 40, 10, 20}, {},
-         "1\t6\t4\t0.0000\t0.0000\t1.0000\t1.0000\t2.0000\t0.0000\t3.0000\t1.0000\n"},
+        // splines along one line with their tangents along it: their records are their knots
+        {"SPLINE", fit_spline_groups({{0, 0}, {1, 1}, {2, 2}}, true, true, {1, 1}, {2, 2}),
+         {42, 43, 44, 12, 22, 13, 23, 11, 21}, {}, "1\t6\t3\t0.0000\t0.0000\t1.0000\t1.0000\t2.0000\t2.0000\n"},
+        {"SPLINE", control_spline_groups({{0, 0}, {1, 1}, {2, 2}, {3, 3}}), {42, 43, 40, 10, 20}, {},
+         "1\t6\t2\t0.0000\t0.0000\t3.0000\t3.0000\n"},
     };
     return cases;
 }
@@ -643,25 +839,29 @@ TEST(DxfReader, CurveRecordsCarryTheDigitsTheirSizeNeeds)
     EXPECT_NEAR(cy + r * std::sin(a2 * M_PI / 180), 0, 1e-3);
 }
 
-// A spline with weights other than 1 and no fit points would become the chords of control
-// points off its curve; it is left out and said so, the count telling how many.
-TEST(DxfReader, RationalSplinesAreLeftOutWithAWarning)
+
+// Values finite in the drawing whose derived values overflow (a bulge's arc, an ellipse's
+// half axes, coordinates whose squares the outline's distances take) are refused at their
+// entity's line of the drawing, not left for out.txt to hold.
+TEST(DxfReader, ValuesThatOverflowInWhatIsDerivedFromThemAreRefusedAtTheirLine)
 {
-    Groups plain = control_spline_groups({{0, 0}, {1, 1}, {2, 0}, {3, 1}});
-    Groups weighted = plain, unit = plain;
-    size_t first_point = 0;
-    while (weighted[first_point].code != 10) ++first_point;
-    for (double w : {1.0, 0.7071, 1.0, 0.7071}) weighted.insert(weighted.begin() + first_point, {41, std::to_string(w)});
-    for (int i = 0; i < 4; ++i) unit.insert(unit.begin() + first_point, {41, "1.0"});
-    Read r = read_drawing(drawing(entity("SPLINE", weighted) + entity("SPLINE", weighted) + sentinel));
-    EXPECT_EQ(r.out, sentinel_row);
-    EXPECT_EQ(r.err,
-              "lindrove_tri01: warning: 2 SPLINE left out: rational splines (weights) are not read (the first at line "
-              "6)\n");
-    // weights of 1 change nothing; fit points lie on the curve whatever the weights
-    EXPECT_EQ(read_drawing(drawing(entity("SPLINE", unit))).out, read_drawing(drawing(entity("SPLINE", plain))).out);
-    Groups fitted = fit_spline_groups({{0, 0}, {1, 1}, {2, 0}}, false, false);
-    fitted.push_back({41, "0.5"});
-    EXPECT_EQ(read_drawing(drawing(entity("SPLINE", fitted))).out,
-              "1\t6\t3\t0.0000\t0.0000\t1.0000\t1.0000\t2.0000\t0.0000\n");
+    Groups bulge = lwpolyline_groups({{40, 20}, {60, 20}}, true);
+    bulge.insert(bulge.begin() + 5, {42, "1e300"});
+    const struct {
+        const char* kind;
+        std::string text;
+    } cases[] = {
+        {"LWPOLYLINE", entity("LWPOLYLINE", bulge)},
+        {"ELLIPSE", entity("ELLIPSE", ellipse_groups(50, 25, 1e300, 1e300, 0.5, 0, 6.283185307179586))},
+        {"ELLIPSE", entity("ELLIPSE", ellipse_groups(50, 25, 10, 0, 1e200, 0, 6.283185307179586))},
+        {"LINE", dxf_line(0, 0, 1e200, 0)},
+        {"CIRCLE", dxf_circle(50, 25, 1e300)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusal(drawing(dxf_line(0, 0, 1, 0) + c.text)),
+                  std::string("line 30: the values of this ") + c.kind +
+                      " are finite but overflow in what is derived from them: its points, centres and radii must lie "
+                      "within 1e+150 for the outline's distances and areas to stay finite")
+            << c.text;
+    }
 }

@@ -256,15 +256,36 @@ TEST(LindroveTri01, ARoundingsBulgeOnAStraightEdgeKeepsTheOutline)
     }
 }
 
-TEST(LindroveTri01, SplineEdgeBecomesItsChordsWithMidpoints)
+// The top edge is a spline through five fit points: its record holds the curve through
+// them, cut at each of them and between them every 18 degrees of turn, and each chord of
+// it is a line of the outline with its start and its midpoint. The ring keeps the
+// rectangle's other three edges as four lines give them.
+TEST(LindroveTri01, SplineEdgeFollowsItsCurveThroughItsFitPoints)
 {
     DrawingRun run("spline_edge.dxf");
     ASSERT_EQ(run.r.status, 0) << run.r.err;
-    EXPECT_EQ(run.box.read("fig_non.txt"), "1\t7\t1\t2\t3\t3\t3\t3\t4\t\n");
-    EXPECT_EQ(run.box.read("INPUT01.TXT"),
-              "1\n0\n14\n0\n1,14,13,12,11,10,9,8,7,6,5,4,3,2\n14\n0\n" +
-                  points_text({{10, 10}, {60, 10}, {110, 10}, {110, 35}, {110, 60}, {97.5, 65}, {85, 70},
-                               {72.5, 65}, {60, 60}, {47.5, 65}, {35, 70}, {22.5, 65}, {10, 60}, {10, 35}}));
+    std::string fig = run.box.read("fig_non.txt");
+    ASSERT_EQ(fig.substr(0, 2), "1\t") << fig;
+    int chords = std::atoi(fig.c_str() + 2) - 3;
+    EXPECT_GE(chords, 4);  // one span at least between two fit points
+    std::string records = "1\t2\t";
+    for (int i = 0; i < chords; ++i) records += "3\t";
+    EXPECT_EQ(fig, "1\t" + std::to_string(chords + 3) + "\t" + records + "4\t\n");
+
+    Rings b = run.boundary();
+    ASSERT_EQ(b.rings.size(), 1u);
+    const std::vector<Point>& ring = b.rings[0];
+    ASSERT_EQ(ring.size(), size_t(2 * chords + 6));
+    EXPECT_EQ(points_text({ring.begin(), ring.begin() + 5}),
+              points_text({{10, 10}, {60, 10}, {110, 10}, {110, 35}, {110, 60}}));
+    EXPECT_EQ(points_text({ring.end() - 2, ring.end()}), points_text({{10, 60}, {10, 35}}));
+    // the fit points, in order along the top
+    size_t at = 4;
+    for (Point fit : std::vector<Point>{{85, 70}, {60, 60}, {35, 70}}) {
+        auto it = std::find_if(ring.begin() + at, ring.end(), [&](Point p) { return p.x == fit.x && p.y == fit.y; });
+        ASSERT_NE(it, ring.end()) << fit.x << " " << fit.y;
+        at = it - ring.begin();
+    }
 }
 
 TEST(LindroveTri01, ClockwiseTraceIsTurnedWithAWarning)
@@ -442,4 +463,50 @@ TEST(LindroveTri01, AnUnwritableBoundaryDescriptionIsReported)
     EXPECT_EQ(r.err, "lindrove_tri01: INPUT01.TXT: cannot be written: Is a directory\n");
     struct stat st;
     EXPECT_TRUE(stat(box.path("INPUT01.TXT").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+// Ten squares 0.05 wide, each of four LINEs: their edges are shorter than the 0.1 within
+// which ends meet, the traces join what the drawing does not, and the refusal says so.
+TEST(LindroveTri01, ARefusalOfADrawingTooSmallForTheEndToleranceSaysSo)
+{
+    std::string squares;
+    for (int i = 0; i < 10; ++i) squares += dxf_rectangle(10 + i, 10, 10.05 + i, 10.05);
+    DrawingRun run("", drawing(squares));
+    EXPECT_EQ(run.r.status, 2);
+    const std::string cause = "(the drawing has 40 segments shorter than 0.1, the distance within which ends are "
+                              "joined: at this size the ends of pieces join where the drawing does not; draw it "
+                              "larger)\n";
+    ASSERT_GT(run.r.err.size(), cause.size());
+    EXPECT_EQ(run.r.err.substr(run.r.err.size() - cause.size()), cause) << run.r.err;
+    const std::string head = "lindrove_tri01: model2d.dxf: the drawing has ";
+    EXPECT_EQ(run.r.err.compare(0, head.size(), head), 0) << run.r.err;
+}
+
+// The line of the drawing that names the n-th entity of the text (from 1).
+long line_of(const std::string& text, int n)
+{
+    size_t at = 0;
+    for (int i = 0; i < n; ++i) at = text.find("  0\n", at) + 4;
+    return std::count(text.begin(), text.begin() + at, '\n') + 1;
+}
+
+// The rectangle 100 x 50 with two LINEs across (the diagonal, and one from a corner to
+// the middle of the bottom edge), a LINE spur off a corner, and a polyline of two segments
+// from a corner to the opposite one by the middle: each kind of what no closed figure
+// takes is told with its count and its first line in the drawing, the polyline once.
+TEST(LindroveTri01, PiecesThatNoClosedFigureTakesAreTold)
+{
+    std::string text = drawing(dxf_rectangle(0, 0, 100, 50) + dxf_line(0, 0, 100, 50) + dxf_line(0, 50, 50, 0) +
+                               dxf_line(100, 50, 120, 45) +
+                               entity("LWPOLYLINE", lwpolyline_groups({{0, 50}, {50, 25}, {100, 0}}, false)));
+    DrawingRun run("", text);
+    ASSERT_EQ(run.r.status, 0) << run.r.err;
+    // the section's SECTION is the first group 0 of the text, the rectangle's LINEs 2 to 5
+    EXPECT_EQ(run.r.err, "lindrove_tri01: warning: 2 LINE inside figure 1 left out: both its ends lie on the "
+                         "figure's outline (the first at line " + std::to_string(line_of(text, 6)) + ")\n"
+                         "lindrove_tri01: warning: 1 LINE left out: it belongs to no closed figure (line " +
+                             std::to_string(line_of(text, 8)) + ")\n"
+                         "lindrove_tri01: warning: 1 LWPOLYLINE left out: it belongs to no closed figure (line " +
+                             std::to_string(line_of(text, 9)) + ")\n");
+    EXPECT_EQ(run.box.read("INPUT01.TXT"), DrawingRun("", drawing(dxf_rectangle(0, 0, 100, 50))).box.read("INPUT01.TXT"));
 }

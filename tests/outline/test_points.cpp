@@ -369,3 +369,35 @@ TEST(OuterFigure, TheWidestInXOfEqualOnesTheFirst)
                           "x\x8e\xb2\x82\xf0\x89\xbd\x95\xaa\x8a\x84\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81\x48"
                           "\n-->ok 100 1\n");
 }
+
+// An open figure (a centre line wider than the part) is never outer while a closed figure
+// is there: the widest closed figure is, of equal ones the first; without a closed figure
+// the widest of all is still named, for its refusal to say that it does not close.
+TEST(OuterFigure, TheWidestOfTheClosedFigures)
+{
+    const struct {
+        bool closed[4];
+        int outer;
+    } cases[] = {
+        {{false, true, false, true}, 3},  // figure 2, the widest, is open
+        {{false, false, true, true}, 2},  // the two widest closed alike: the first
+        {{false, true, false, false}, 1},  // the one closed figure, the narrowest
+        {{false, true, true, false}, 2},
+        {{false, false, false, true}, 3},
+        {{false, false, false, false}, 2},
+    };
+    for (const auto& c : cases) {
+        Captured cap;
+        Drawing& d = cap.d();
+        d.f_non = 3;
+        const double lo[] = {0, 10, -10, 0}, hi[] = {0, 100, 110, 110};  // extents 90, 120, 110
+        for (int f = 1; f <= 3; ++f) {
+            d.f_min_x[f] = lo[f];
+            d.f_max_x[f] = hi[f];
+            d.f_closed[f] = c.closed[f];
+        }
+        if (!c.closed[1] && c.closed[2] && c.closed[3]) d.f_min_x[3] = -10;  // as wide as figure 2
+        zukei_range(d);
+        EXPECT_EQ(d.f_ranmax_non, c.outer) << c.closed[1] << c.closed[2] << c.closed[3];
+    }
+}

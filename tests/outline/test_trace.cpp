@@ -278,3 +278,40 @@ TEST(Trace, MoreFiguresThanTheTableHoldsAreCountedAndRefused)
         EXPECT_LE(d.f_non, max_figures + 1) << c.what;
     }
 }
+
+// Two entities that share both ends and meet nothing else close as one figure once one of
+// them is cut at its middle: a curve rather than a line, of two curves the later. With a
+// third entity at a shared end they are left as they are.
+TEST(Trace, TwoPiecesSharingBothEndsCloseAsOneFigure)
+{
+    const struct {
+        const char* what;
+        std::string records;
+        int figures, elements;  // of figure 1
+        bool closed;
+    } cases[] = {
+        {"two half circles", "1\t2\t50.0000\t30.0000\t8.0000\t0.0000\t180.0000\n"
+                             "2\t2\t50.0000\t30.0000\t8.0000\t180.0000\t360.0000\n", 1, 3, true},
+        {"a line and the half circle over it", row(1, 40, 30, 60, 30) + "2\t2\t50.0000\t30.0000\t10.0000\t0.0000\t180.0000\n",
+         1, 3, true},
+        // a lens through (58, 26) and (42, 26): the arc of radius 10 about (50, 20) above,
+        // that of radius 17 about (50, 41) below
+        {"two arcs of different radii", "1\t2\t50.0000\t20.0000\t10.0000\t36.8699\t143.1301\n"
+                                        "2\t2\t50.0000\t41.0000\t17.0000\t241.9275\t298.0725\n", 1, 3, true},
+        {"a spur at a shared end", row(1, 40, 30, 60, 30) + "2\t2\t50.0000\t30.0000\t10.0000\t0.0000\t180.0000\n" +
+                                       row(3, 60, 30, 70, 30), 1, 3, false},
+    };
+    for (const auto& c : cases) {
+        Captured cap;
+        Drawing& d = cap.d();
+        load_records(d, c.records);
+        leave_out_idle_segments(d);
+        close_two_piece_figures(d);
+        trace_figures(d);
+        EXPECT_EQ(d.f_non, c.figures) << c.what;
+        EXPECT_EQ(d.f_closed[1], c.closed) << c.what;
+        if (c.closed) {
+            EXPECT_EQ(d.f_m[1] - 1, c.elements) << c.what;
+        }
+    }
+}
