@@ -194,7 +194,9 @@ TEST_F(WindowFailures, AFailedRunLeavesTheEarlierResultsUndrawn)
     EXPECT_NE(k->err().find("nalvik_tri: nalvik.txt: "), std::string::npos) << "the solver's own reason first";
     const auto now = k->box().snapshot();
     for (const auto& [name, bytes] : files) {
-        if (name.rfind("result_", 0) == 0) EXPECT_EQ(now.at(name), bytes) << name << " stays as it was";
+        if (name.rfind("result_", 0) == 0) {
+            EXPECT_EQ(now.at(name), bytes) << name << " stays as it was";
+        }
     }
 
     Shot s = result_button(1, 2);
