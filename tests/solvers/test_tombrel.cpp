@@ -329,10 +329,12 @@ TEST(Tombrel, BrokenInputIsRefusedAndEarlierResultsStay)
          "nalvik.txt: load record 2: the file ends before fy"},
         {"degenerate triangle", replaced("5 1 1\n", "5 1 0\n"), 3,
          "nalvik.txt: element 1: nodes 1 2 5 enclose no area"},
-        {"not held", replaced("1 1 1 0 0\n4 1 1 0 0\n", "1 0 0 0 0\n4 0 0 0 0\n"), 4,
-         "no convergence after "},
-        {"held by flags below 1", replaced("1 1 1 0 0\n4 1 1 0 0\n", "1 -1 -1 0 0\n4 -1 -1 0 0\n"), 4,
-         "no convergence after "},
+        // the factor of the stiffness meets a pivot of rounding alone, at
+        // whichever node the order of elimination reaches last
+        {"not held", replaced("1 1 1 0 0\n4 1 1 0 0\n", "1 0 0 0 0\n4 0 0 0 0\n"), 3,
+         "has no stiffness: it is in no element, or the structure is not held against rigid motion"},
+        {"held by flags below 1", replaced("1 1 1 0 0\n4 1 1 0 0\n", "1 -1 -1 0 0\n4 -1 -1 0 0\n"), 3,
+         "has no stiffness: it is in no element, or the structure is not held against rigid motion"},
         {"free nodes in no element", left_cell_only, 3,
          "nalvik.txt: node 3 is in no element and is not held in x and y"},
         {"a node in no element held in x only",
