@@ -3,7 +3,7 @@
 N flow) of 32, 64 and 100 cells a side (1089, 4225 and 10201 nodes), run by
 run against the yardstick: the same scheme with the pressure matrix factorised
 once by CHOLMOD (bench/direct_solve.cpp, built here when libsuitesparse-dev is
-there; without it gresolt_tri is timed alone).
+there; without it gresolt_tri is timed alone), both on one thread.
 
 A step's time is taken between two "Count = " lines of the console (each 20
 steps apart, after the velocity file of its output is written), over the same
@@ -21,7 +21,7 @@ import statistics
 import sys
 import time
 
-from yardstick import bindir, build_direct_solve, growth, largest_gap, rows, timed, workdir, here
+from yardstick import agreement, bindir, build_direct_solve, growth, largest_gap, one_thread, rows, timed, workdir, here
 
 args = [a for a in sys.argv if a != "--whole"]
 whole = len(args) < len(sys.argv)
@@ -33,8 +33,8 @@ windows = {32: (1, 201), 64: (1, 101), 100: (1, 51)}
 
 def per_step(cmd, cwd, first, last, snapshot=None):
     """Seconds per step between outputs `first` and `last`; with `snapshot`, the
-    velocity rows of output 20 (step 400) as well."""
-    p = subprocess.Popen(["stdbuf", "-oL"] + cmd, cwd=cwd, stdout=subprocess.PIPE, text=True)
+    velocity rows of output 20 (step 400) as well. One thread."""
+    p = subprocess.Popen(["stdbuf", "-oL"] + cmd, cwd=cwd, env=one_thread, stdout=subprocess.PIPE, text=True)
     t, rows20 = {}, None
     for line in p.stdout:
         if not line.startswith("Count = "):
@@ -70,10 +70,9 @@ def main():
             if direct:
                 theirs.append(per_step([direct, "flow"], work, first, last)[0])
             if rows20:
-                subprocess.run([direct, "flow", "400"], cwd=work, stdout=subprocess.DEVNULL, check=True)
+                subprocess.run([direct, "flow", "400"], cwd=work, env=one_thread, stdout=subprocess.DEVNULL, check=True)
                 gap = largest_gap(rows(os.path.join(work, "result_gresolt.txt")), rows20, 2)
-                print("%d nodes: velocities after 400 steps within %.1e of the largest of the yardstick's"
-                      % (nodes[-1], gap))
+                print("%d nodes: velocities after 400 steps %s of the yardstick's" % (nodes[-1], agreement(gap)))
         ours_ms.append(statistics.median(ours) * 1e3)
         line = "%d nodes, steps %d to %d: gresolt_tri %.3f ms per step" % (
             nodes[-1], 20 * first, 20 * last, ours_ms[-1])
@@ -90,7 +89,7 @@ def main():
     if whole:
         for name, cmd in (("gresolt_tri", [suite]), ("factorised once", [direct, "flow"] if direct else None)):
             if cmd:
-                print("%s, 10201 nodes, 20000 steps: %.1f s" % (name, timed(cmd, work)))
+                print("%s, 10201 nodes, 20000 steps: %.1f s" % (name, timed(cmd, work, one_thread)))
     subprocess.run(["rm", "-rf", work])
 
 

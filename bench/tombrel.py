@@ -4,8 +4,8 @@
 clamped, every node heated by 50), run by run against the yardstick, a sparse
 Cholesky solve of the same equations by CHOLMOD that reads the same files and
 writes the same five result files (bench/direct_solve.cpp, built here when
-libsuitesparse-dev is there), and against CalculiX on one thread solving the
-same model (bench/ccx_deck.py) when ccx is on the PATH.
+libsuitesparse-dev is there), both on one thread, and against CalculiX on one
+thread solving the same model (bench/ccx_deck.py) when ccx is on the PATH.
 
 Before the timing, each size checks once that the yardstick's displacements lie
 within 1e-6 of the largest of tombrel's, and says how far CalculiX's lie. The
@@ -18,7 +18,7 @@ import statistics
 import subprocess
 import sys
 
-from yardstick import bindir, build_direct_solve, growth, largest_gap, one_thread, rows, timed, workdir, here
+from yardstick import agreement, bindir, build_direct_solve, growth, largest_gap, one_thread, rows, timed, workdir, here
 
 suite = os.path.join(bindir(sys.argv), "tombrel")
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
@@ -39,9 +39,9 @@ def main():
         ours = rows(os.path.join(work, "result_nalvik.txt"))
         if direct:
             runs["direct"] = [direct, "thermal"]
-            timed(runs["direct"], work)
+            timed(runs["direct"], work, one_thread)
             gap = largest_gap(ours, rows(os.path.join(work, "result_nalvik.txt")), 2)
-            print("%d nodes: the yardstick's displacements within %.1e of the largest of tombrel's" % (nodes[-1], gap))
+            print("%d nodes: the yardstick's displacements %s of tombrel's" % (nodes[-1], agreement(gap)))
             if gap > 1e-6:
                 sys.exit("the yardstick solves other equations")
         if ccx:
@@ -55,12 +55,11 @@ def main():
                 t = line.split()
                 if len(t) == 4 and t[0].isdigit():
                     theirs[int(t[0])] = [float(v) for v in t[1:3]]
-            print("%d nodes: CalculiX's displacements within %.1e of the largest of tombrel's"
-                  % (nodes[-1], largest_gap(ours, theirs, 2)))
+            print("%d nodes: CalculiX's displacements %s of tombrel's" % (nodes[-1], agreement(largest_gap(ours, theirs, 2))))
         times = {k: [] for k in runs}
         for _ in range(rounds):
             for k, cmd in runs.items():
-                times[k].append(timed(cmd, work, one_thread if k == "ccx" else None))
+                times[k].append(timed(cmd, work, None if k == "tombrel" else one_thread))
         line = "%d nodes: tombrel %.2f s" % (nodes[-1], statistics.median(times["tombrel"]))
         for k, name in (("direct", "the yardstick"), ("ccx", "CalculiX")):
             if k in times:

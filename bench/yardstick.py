@@ -9,9 +9,11 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 
-# CalculiX and the BLAS under it on one thread, as the suite's programs run
-one_thread = dict(os.environ, OMP_NUM_THREADS="1", OPENBLAS_NUM_THREADS="1", CCX_NPROC_EQUATION_SOLVER="1",
-                  CCX_NPROC_STIFFNESS="1", CCX_NPROC_RESULTS="1", NUMBER_OF_CPUS="1")
+# the yardstick, CalculiX and the BLAS under them on one thread, as the suite's
+# programs run; OMP_THREAD_LIMIT holds the parallel loops too that CHOLMOD was
+# built to run on four threads whatever OMP_NUM_THREADS says
+one_thread = dict(os.environ, OMP_NUM_THREADS="1", OMP_THREAD_LIMIT="1", OPENBLAS_NUM_THREADS="1",
+                  CCX_NPROC_EQUATION_SOLVER="1", CCX_NPROC_STIFFNESS="1", CCX_NPROC_RESULTS="1", NUMBER_OF_CPUS="1")
 
 
 def build_direct_solve(into):
@@ -51,6 +53,11 @@ def largest_gap(ours, theirs, columns):
     largest = max(abs(v) for r in ours.values() for v in r[:columns])
     gap = max(abs(a - b) for n, r in ours.items() for a, b in zip(r[:columns], theirs[n][:columns]))
     return gap / largest if largest else gap
+
+
+def agreement(gap):
+    """How near two results are, in words, from a largest_gap."""
+    return "the same to every printed digit" if gap == 0 else "within %.1e of the largest" % gap
 
 
 def growth(sizes, times):

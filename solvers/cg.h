@@ -37,8 +37,8 @@ struct HeldDofs {
 
 // K x = F as cg_solve sees it: the store, n DOFs, the held ones, the start value
 // of the free ones, the solver's own vectors r, p, y (n each, owned by the
-// program), the model file that a breakdown is reported against and the hint
-// its message gives.
+// program; a direct solve uses r and y alone), the model file that a breakdown
+// is reported against and the hint its message gives.
 struct EbeSystem {
     EbeStore store;
     int n = 0;
