@@ -10,8 +10,8 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 
 # the yardstick, CalculiX and the BLAS under them on one thread, as the suite's
-# programs run; OMP_THREAD_LIMIT holds the parallel loops too that CHOLMOD was
-# built to run on four threads whatever OMP_NUM_THREADS says
+# programs run; OMP_THREAD_LIMIT holds the parallel loops too that Debian's
+# CHOLMOD runs on several threads whatever OMP_NUM_THREADS says
 one_thread = dict(os.environ, OMP_NUM_THREADS="1", OMP_THREAD_LIMIT="1", OPENBLAS_NUM_THREADS="1",
                   CCX_NPROC_EQUATION_SOLVER="1", CCX_NPROC_STIFFNESS="1", CCX_NPROC_RESULTS="1", NUMBER_OF_CPUS="1")
 
