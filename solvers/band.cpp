@@ -52,15 +52,18 @@ int band_check(const Stiffness& a, int dimk)
     return b;
 }
 
+void no_stiffness(const char* file, int dof)
+{
+    fail(Status::model, file,
+         strf("node %d %s has no stiffness: it is in no element, or the structure is not held against rigid motion",
+              dof / 2 + 1, dof % 2 ? "y" : "x"));
+}
+
 void fix_and_solve(Structure& s, Stiffness& tkmat, const char* file)
 {
     fix(s, tkmat, s.tf);
     int weak = gauss_symb(tkmat, s.tf, s.solve, s.dimk);
-    if (weak >= 0)
-        fail(Status::model, file,
-             strf("node %d %s has no stiffness: it is in no element, or the structure is not held "
-                  "against rigid motion",
-                  weak / 2 + 1, weak % 2 ? "y" : "x"));
+    if (weak >= 0) no_stiffness(file, weak);
 }
 
 }  // namespace solvers

@@ -29,6 +29,10 @@ int gauss_symb(Stiffness& tkmat, double* tf, double* solve, int dimk);
 // processor's count up to 4, and one thread below 256 equations.
 void set_band_threads(int threads);
 
+// The refusal (status 3) of plane-stress DOF `dof` (x of node n at 2n-2, y at
+// 2n-1) whose pivot is weak: nothing holds it.
+[[noreturn]] void no_stiffness(const char* file, int dof);
+
 // fix, then gauss_symb into s.solve. A weak pivot is refused with status 3,
 // naming its node and direction, before any result file is touched.
 void fix_and_solve(Structure& s, Stiffness& tkmat, const char* file);

@@ -26,13 +26,21 @@ bool all_zero(const double* v, int n)
     return true;
 }
 
-[[noreturn]] void no_convergence(const EbeSystem& sys, long k, double eps)
+}  // namespace
+
+void no_convergence(const EbeSystem& sys, long k, double eps)
 {
     fail(Status::numeric, sys.file,
          strf("no convergence after %ld iterations (mean residual %s): %s", k, short_e(eps).c_str(), sys.hint));
 }
 
-}  // namespace
+double problem_size(const EbeSystem& sys, const double* f, const double* fsize, const double* held_abs)
+{
+    double sum = 0.0;
+    for (int i = 0; i < sys.n; ++i)
+        if (!sys.held.held[i]) sum = sum + ((fsize ? fsize[i] : std::fabs(f[i])) + held_abs[i]);
+    return sum / sys.n;
+}
 
 void fix_init(const EbeSystem& sys, double* x)
 {
@@ -45,7 +53,7 @@ void fix_last(const EbeSystem& sys, double* v)
         if (sys.held.held[i]) v[i] = 0.0;
 }
 
-CgReport cg_solve(const EbeSystem& sys, const double* f, double* x)
+CgReport cg_solve(const EbeSystem& sys, const double* f, double* x, const double* fsize)
 {
     const int n = sys.n;
     const unsigned char* held = sys.held.held;
@@ -58,14 +66,14 @@ CgReport cg_solve(const EbeSystem& sys, const double* f, double* x)
     // order: held DOFs are zeroed as p y is summed, r p is summed as p is
     // made, and y is cleared there for the next product.
 
-    // b = F - K x_g, with x_g the prescribed values and zero at the free DOFs:
-    // the size of the problem, which the stop is measured against
+    // the size of the problem, which the stop is measured against: the parts
+    // of F and what the prescribed values x_g bring through every element
+    // term, |K| |x_g|, each by its magnitude
     for (int i = 0; i < n; ++i) x[i] = held[i] ? sys.held.g[i] : 0.0;
+    ebe_multiply_abs(sys.store, p, x, n);
+    const double size = problem_size(sys, f, fsize, p);
+    const double stop = cg_tolerance * size;
     ebe_multiply(sys.store, y, x, n);
-    double bsum = 0.0;
-    for (int i = 0; i < n; ++i)
-        if (!held[i]) bsum = bsum + std::fabs(f[i] - y[i]);
-    const double stop = cg_tolerance * (bsum / n);
 
     // the free DOFs see the prescribed values through this first product;
     // starting from x_g itself, that product is the one just made
@@ -83,12 +91,12 @@ CgReport cg_solve(const EbeSystem& sys, const double* f, double* x)
         sum = sum + std::fabs(ri);
     }
     double eps = sum / n;
-    // loads or prescribed values near the largest double leave b beyond it,
-    // and no stop can be measured against that
+    // loads or prescribed values near the largest double leave the size beyond
+    // it, and no stop can be measured against that
     if (!std::isfinite(stop)) no_convergence(sys, 0, eps);
     // nothing drives the free DOFs: their solution is zero, and no residual
-    // could be measured against a zero b; the start values are that close
-    if (bsum == 0.0) {
+    // could be measured against a size of zero; the start values are that close
+    if (size == 0.0) {
         CgReport rep;
         rep.loops = 1;
         rep.eps = eps;

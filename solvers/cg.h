@@ -5,20 +5,27 @@
 namespace solvers {
 using namespace kit;
 
-// The stop is relative to the right-hand side b = F - K x_g (the loads less
-// what the prescribed values x_g bring to the free DOFs): the mean absolute
-// residual at most cg_tolerance times the mean absolute b. b belongs to the
-// model; the start residual also holds what the start value 1e-10 of the free
-// DOFs leaves, which outweighs b in a model of values that small, so it would
-// measure the start vector instead. With b the same model in other units
-// stops after the same iterations with values scaled alike, and a finer mesh,
-// whose mean residual falls with the node count anyway, is not let off early.
+// The stop is relative to the size of the problem: the mean absolute
+// residual at most cg_tolerance times the mean, over all DOFs, of what makes
+// up the right-hand side b = F - K x_g at the free ones (x_g the prescribed
+// values, 0 at the free DOFs), each part taken by its magnitude: the loads,
+// every element's share of F, and every element's term k_ij g_j of a held
+// value. Those parts cannot cancel, where b itself can: a plate held at every
+// edge and heated evenly gets thermal forces from its elements that cancel at
+// every free node to round-off, a b of 1e-16 where each element brings 18,
+// and a stop measured against b could not be reached. The size belongs to the
+// model, unlike the start residual, which also holds what the start value
+// 1e-10 of the free DOFs leaves and outweighs b in a model of values that
+// small. With it the same model in other units stops after the same
+// iterations with values scaled alike, and a finer mesh, whose mean residual
+// falls with the node count anyway, is not let off early. Where every part of
+// a free DOF's b has one sign, the size is |b| there bit for bit.
 constexpr double cg_tolerance = 1e-6;
 // The residual F - K x of the final x, recomputed, may exceed the updated one
 // by rounding; ten times the stop is room for that in a sound run, far below
 // what an unheld model drifting away leaves.
 constexpr double cg_final_factor = 10.0;
-constexpr double cg_start = 1e-10;     // start value of the free DOFs in the heat and thermal-stress solvers
+constexpr double cg_start = 1e-10;     // start value of the free DOFs in the heat solver
 
 // The DOFs that the boundary data fix, with their prescribed values: DOF i is
 // held at g[i] when held[i] is non-zero (both tables n long). Each program
@@ -30,13 +37,13 @@ struct HeldDofs {
 
 // K x = F as cg_solve sees it: the store, n DOFs, the held ones, the start value
 // of the free ones, the solver's own vectors r, p, y (n each, owned by the
-// program), the model file that a breakdown is reported against and the hint
-// its message gives.
+// program; a direct solve uses r and y alone), the model file that a breakdown
+// is reported against and the hint its message gives.
 struct EbeSystem {
     EbeStore store;
     int n = 0;
     HeldDofs held;
-    double free_start = 0.0;  // 1e-10 in the heat and thermal-stress solvers, 0 in the flow solver
+    double free_start = 0.0;  // 1e-10 in the heat solver
     double *r = nullptr, *p = nullptr, *y = nullptr;
     const char* file = "";
     // what a message of no convergence tells the user to look at
@@ -53,17 +60,28 @@ void fix_init(const EbeSystem& sys, double* x);
 // Zeroes v at every held DOF.
 void fix_last(const EbeSystem& sys, double* v);
 
-// Solves K x = F (x's incoming contents are not used). A right-hand side b of
-// exactly zero ends at once with the start values (one loop reported, eps the
+// The mean over all n DOFs of the size of K x = F: at every free DOF, fsize
+// (the sum of the magnitudes of what makes up F there; |F| itself where F
+// holds the loads alone, fsize null) plus held_abs = |K| |x_g| (every element
+// term of a held value by its magnitude, ebe_multiply_abs).
+double problem_size(const EbeSystem& sys, const double* f, const double* fsize, const double* held_abs);
+
+// The Failure of a solve that does not reach its stop: after k iterations
+// (or passes), with the mean residual eps, and the system's hint.
+[[noreturn]] void no_convergence(const EbeSystem& sys, long k, double eps);
+
+// Solves K x = F (x's incoming contents are not used); fsize as for
+// problem_size. A problem of size zero (no load, no element share of F, every
+// held value 0) ends at once with the start values (one loop reported, eps the
 // start residual's mean). Otherwise the loop body runs at least once and stops
-// as soon as the mean absolute residual is at most cg_tolerance times the mean
-// absolute b; a zero search direction (the start residual is exactly zero)
-// stops with x as it is. A numeric Failure against sys.file, with x undefined:
-// no convergence within 10*n + 1000 iterations; a step or residual that is not
+// as soon as the mean absolute residual is at most cg_tolerance times the
+// size; a zero search direction (the start residual is exactly zero) stops
+// with x as it is. A numeric Failure against sys.file, with x undefined: no
+// convergence within 10*n + 1000 iterations; a step or residual that is not
 // finite; or, once stopped, a residual F - K x of x itself above
 // cg_final_factor times the stop (the updated residual can vanish while x
 // drifts along a motion that nothing holds).
-CgReport cg_solve(const EbeSystem& sys, const double* f, double* x);
+CgReport cg_solve(const EbeSystem& sys, const double* f, double* x, const double* fsize = nullptr);
 
 // The iteration limit for n DOFs.
 inline long cg_limit(int n) { return 10L * n + 1000; }

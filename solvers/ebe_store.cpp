@@ -1,6 +1,7 @@
 // Element-by-element products, walking each position's array in element order.
 #include "solvers/ebe_store.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace solvers {
@@ -65,6 +66,29 @@ inline void product6(const double* const* k, const int* nd, long e, double* y, c
     for (int i = 0; i < 6; ++i) y[dof[i]] = y[dof[i]] + row6(k, i, e, xe);
 }
 
+// One element of |K| |x|, any store: as product3 and product6 with every
+// entry and value taken by its magnitude.
+template <int M>
+inline void product_abs(const double* const* k, const int* nd, long e, double* y, const double* x)
+{
+    int dof[M];
+    double xe[M];
+    for (int a = 0; a < 3; ++a) {
+        if (M == 3) {
+            dof[a] = nd[a] - 1;
+        } else {
+            dof[2 * a] = 2 * nd[a] - 2;
+            dof[2 * a + 1] = 2 * nd[a] - 1;
+        }
+    }
+    for (int i = 0; i < M; ++i) xe[i] = std::fabs(x[dof[i]]);
+    for (int i = 0; i < M; ++i) {
+        double row = std::fabs(k[M * i][e]) * xe[0];
+        for (int j = 1; j < M; ++j) row = row + std::fabs(k[M * i + j][e]) * xe[j];
+        y[dof[i]] = y[dof[i]] + row;
+    }
+}
+
 }  // namespace
 
 void ebe_mark_symmetric(EbeStore& s)
@@ -121,6 +145,22 @@ void ebe_accumulate(const EbeStore& s, double* y, const double* x)
         const double* k[36];
         positions<6>(s, k);
         for (long e = 0; e < s.mesh.ne; ++e) product6(k, nd + e * stride, e, y, x);
+    }
+}
+
+void ebe_multiply_abs(const EbeStore& s, double* y, const double* x, int n)
+{
+    for (int i = 0; i < n; ++i) y[i] = 0.0;
+    const int* nd = s.mesh.ndn;
+    const long stride = s.mesh.stride;
+    if (s.m == 3) {
+        const double* k[9];
+        positions<3>(s, k);
+        for (long e = 0; e < s.mesh.ne; ++e) product_abs<3>(k, nd + e * stride, e, y, x);
+    } else {
+        const double* k[36];
+        positions<6>(s, k);
+        for (long e = 0; e < s.mesh.ne; ++e) product_abs<6>(k, nd + e * stride, e, y, x);
     }
 }
 

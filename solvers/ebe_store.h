@@ -50,5 +50,9 @@ void ebe_product6(const EbeStore& s, double* y, const double* x, int e);
 void ebe_multiply(const EbeStore& s, double* y, const double* x, int n);
 // The same without clearing y: y = y + K x, for a y cleared in an earlier pass.
 void ebe_accumulate(const EbeStore& s, double* y, const double* x);
+// y = |K| |x| over n DOFs, every element's entries and values taken by their
+// magnitude, in the order and grouping of ebe_multiply: where every term of a
+// row of K x has one sign, y is the magnitude of that row bit for bit.
+void ebe_multiply_abs(const EbeStore& s, double* y, const double* x, int n);
 
 }  // namespace solvers

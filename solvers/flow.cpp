@@ -94,14 +94,17 @@ void pressure_laplacian(const FlowModel& m, const FlowGeometry& g, const EbeStor
 
 void flow_pressure_rhs(const FlowModel& m, const FlowGeometry& g, FlowState& s)
 {
-    for (int i = 0; i < m.np; ++i) s.f[i] = 0.0;
+    for (int i = 0; i < m.np; ++i) s.f[i] = s.fsize[i] = 0.0;
     const double dt = flow_constants.dt;
     for (int e = 0; e < m.ne; ++e) {
         const int n[3] = {m.ndn[e][0] - 1, m.ndn[e][1] - 1, m.ndn[e][2] - 1};
         double div = (g.b[0][e] * s.us[n[0]] + g.b[1][e] * s.us[n[1]] + g.b[2][e] * s.us[n[2]]) +
                      (g.c[0][e] * s.vs[n[0]] + g.c[1][e] * s.vs[n[1]] + g.c[2][e] * s.vs[n[2]]);
         double w = (div / dt) * g.a3[e];
-        for (int k = 0; k < 3; ++k) s.f[n[k]] -= w;
+        for (int k = 0; k < 3; ++k) {
+            s.f[n[k]] -= w;
+            s.fsize[n[k]] += std::fabs(w);
+        }
     }
 }
 
@@ -144,7 +147,18 @@ bool finite(const double* v, int n)
 
 }  // namespace
 
-void flow_step(const FlowModel& m, const FlowGeometry& g, const EbeSystem& pressure, FlowState& s, int step,
+void check_pressure_factor(const PressureSolver& pressure, const char* file)
+{
+    // every part of the mesh holds a fixed pressure, so only elements too thin
+    // for the arithmetic leave a node's pressure unheld
+    int weak = pressure.factor.weak_dof();
+    if (weak >= 0)
+        fail(Status::model, file,
+             strf("the pressure equation has no stiffness at node %d: its elements are too thin to hold it",
+                  weak + 1));
+}
+
+void flow_step(const FlowModel& m, const FlowGeometry& g, PressureSolver& pressure, FlowState& s, int step,
                const char* file)
 {
     flow_predict(m, g, s);
@@ -154,8 +168,7 @@ void flow_step(const FlowModel& m, const FlowGeometry& g, const EbeSystem& press
     // finite reaches the right-hand side
     if (!finite(s.f, m.np)) unstable(step, file);
     try {
-        // free pressures start at 0, fixed ones at their value
-        cg_solve(pressure, s.f, s.P);
+        direct_solve(pressure.sys, pressure.factor, pressure.lift, s.f, s.fsize, s.P);
     } catch (const Failure& f) {
         fail(f.status(), f.file(), strf("step %d: %s", step, f.what()));
     }

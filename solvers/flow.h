@@ -1,6 +1,6 @@
 // The fractional step of incompressible flow on linear triangles: predictor, pressure equation, correction.
 #pragma once
-#include "solvers/cg.h"
+#include "solvers/direct.h"
 #include "solvers/flow_model.h"
 
 namespace solvers {
@@ -15,8 +15,9 @@ struct FlowConstants {
 constexpr FlowConstants flow_constants{0.0001, 20000, 20};
 
 // Why a pressure solve of a sound mesh fails to converge: its matrix is held
-// by the fixed pressures and its stop is relative to the right-hand side, so
-// only steps gone astray leave it without a solution to the tolerance.
+// by the fixed pressures and its stop is relative to the size of the
+// right-hand side, so only steps gone astray leave it without a solution to
+// the tolerance.
 constexpr const char* flow_cg_hint = "the steps may have become unstable";
 
 // Per element its area A (the magnitude, whichever way its nodes run), A/3,
@@ -29,13 +30,26 @@ struct FlowGeometry {
 };
 
 // What the steps carry and recompute: the velocity U, V (carried from step to
-// step), the predicted velocity us, vs, the pressure P and the right-hand
-// side f of the pressure equation.
+// step), the predicted velocity us, vs, the pressure P, the right-hand side f
+// of the pressure equation and its size fsize, the magnitudes of the
+// elements' shares of f summed at each node.
 struct FlowState {
     double U[flow_max_nodes], V[flow_max_nodes];
     double us[flow_max_nodes], vs[flow_max_nodes];
     double P[flow_max_nodes];
     double f[flow_max_nodes];
+    double fsize[flow_max_nodes];
+};
+
+// The pressure equation as every step solves it: the store of
+// pressure_laplacian with the fixed pressures held, the factor of its free
+// part and what the fixed pressures bring, all made once, since the mesh
+// alone decides them.
+struct PressureSolver {
+    EbeSystem sys;
+    FreeFactor factor;
+    HeldLift lift;
+    explicit PressureSolver(const EbeSystem& s) : sys(s), factor(s), lift(held_lift(s)) {}
 };
 
 // Areas, shape derivatives and inverse lumped masses, once. Refuses against
@@ -55,18 +69,21 @@ void flow_predict(const FlowModel& m, const FlowGeometry& g, FlowState& s);
 void pressure_laplacian(const FlowModel& m, const FlowGeometry& g, const EbeStore& store);
 
 // f = -(div / dt) (A/3) summed over the elements of each node, with
-// div = (sum b_k us_k) + (sum c_k vs_k).
+// div = (sum b_k us_k) + (sum c_k vs_k); fsize the sum of their magnitudes.
 void flow_pressure_rhs(const FlowModel& m, const FlowGeometry& g, FlowState& s);
 
 // U, V = us, vs less dt (1/M) times the pressure gradient (A/3) (sum b_k P_k),
 // (A/3) (sum c_k P_k) summed over the elements of each node.
 void flow_correct(const FlowModel& m, const FlowGeometry& g, FlowState& s);
 
-// One whole step from U, V to the next U, V, with P solved on `pressure`
-// (the store of pressure_laplacian, fixed pressures held). A step whose
-// values are not finite, or whose pressure solve breaks down, is a numeric
-// Failure against `file` that names the step.
-void flow_step(const FlowModel& m, const FlowGeometry& g, const EbeSystem& pressure, FlowState& s, int step,
+// Refuses against `file` (status 3) a pressure equation whose factor meets a
+// weak pivot, naming the node.
+void check_pressure_factor(const PressureSolver& pressure, const char* file);
+
+// One whole step from U, V to the next U, V, with P solved by `pressure`. A
+// step whose values are not finite, or whose pressure solve breaks down, is a
+// numeric Failure against `file` that names the step.
+void flow_step(const FlowModel& m, const FlowGeometry& g, PressureSolver& pressure, FlowState& s, int step,
                const char* file);
 
 }  // namespace solvers

@@ -18,7 +18,7 @@ struct Gresolt {
     FlowGeometry g;
     FlowState s;
     double ekmat[3][3][flow_max_elements];
-    double r[flow_max_nodes], p[flow_max_nodes], y[flow_max_nodes];
+    double r[flow_max_nodes], y[flow_max_nodes];
 };
 
 Gresolt s;
@@ -27,7 +27,7 @@ bool ran = false;
 EbeSystem pressure_system()
 {
     EbeStore store{3, &s.ekmat[0][0][0], flow_max_elements, flow_elements(s.m)};
-    return EbeSystem{store, s.m.np, HeldDofs{s.m.pflag, s.m.pfix}, 0.0, s.r, s.p, s.y, model_file, flow_cg_hint};
+    return EbeSystem{store, s.m.np, HeldDofs{s.m.pflag, s.m.pfix}, 0.0, s.r, nullptr, s.y, model_file, flow_cg_hint};
 }
 
 }  // namespace
@@ -53,11 +53,14 @@ void gresolt_tri(const OpenInput& open, FILE* console, int stepped_nodes, int st
     flow_geometry(s.m, s.g, model_file);
     check_pressure_held(s.m, model_file);
 
-    // 4. the pressure matrices, the same at every step
+    // 4. the pressure matrices and the factor of the pressure equation, the
+    // same at every step
     if (s.m.np > stepped_nodes) return;
-    EbeSystem pressure = pressure_system();
-    pressure_laplacian(s.m, s.g, pressure.store);
-    ebe_mark_symmetric(pressure.store);
+    EbeSystem sys = pressure_system();
+    pressure_laplacian(s.m, s.g, sys.store);
+    ebe_mark_symmetric(sys.store);
+    PressureSolver pressure(sys);
+    check_pressure_factor(pressure, model_file);
 
     // 5. the steps, with an output after every 20th
     int count = 0;

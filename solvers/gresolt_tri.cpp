@@ -3,8 +3,8 @@
 // material record, triangles, prescribed velocities as boundary records, fixed
 // pressures as load records) and runs 20000 fractional steps of dt 0.0001:
 // an explicit prediction of the velocity with a lumped mass, a pressure
-// equation solved by conjugate gradients with the fixed pressures held, and a
-// correction of the velocity by the pressure gradient. Every 20 steps it
+// equation solved with the fixed pressures held by a sparse factor made once,
+// and a correction of the velocity by the pressure gradient. Every 20 steps it
 // rewrites result_gresolt.txt (u, v per node) and result_gresolt_pres.txt
 // (the pressure per node) and prints "Count = <output number>".
 //   $ pelmiro_flu 8 && gresolt_tri     (or gresolt.txt written by hand)

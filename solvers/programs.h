@@ -43,7 +43,7 @@ void brundel_tri(const OpenInput& open, FILE* console, int solved_nodes, Results
 
 // tombrel: reads nalvik.txt, init_heat.txt and result_brundel.txt, forms the
 // stiffnesses and thermal loads, solves a model of at most `solved_nodes` nodes
-// by conjugate gradients, prints the loops and writes the five structural files.
+// by a sparse factor, prints the passes and writes the five structural files.
 void tombrel(const OpenInput& open, FILE* console, int solved_nodes, Results results);
 
 // gresolt_tri: reads gresolt.txt, works out the geometry and, for a model of at

@@ -37,7 +37,7 @@ void assemble_stiffness(const EbeModel& m, const EbeStore& store, const char* fi
     for (int e = 0; e < m.ne; ++e) stiff_element(m, store, e, file);
 }
 
-void thermal_load(const EbeModel& m, const double* temp, const InitHeat& h, int e, double* tf)
+void thermal_load(const EbeModel& m, const double* temp, const InitHeat& h, int e, double* tf, double* size)
 {
     double area = culcsfunc1(m.xx, m.yy, m.ndn, e);
     double eps0[3 * tri_w], d[3 * tri_w], sig0[3 * tri_w], b[3 * tri_w], bt[6 * tri_w], fe[6 * tri_w];
@@ -52,12 +52,17 @@ void thermal_load(const EbeModel& m, const double* temp, const InitHeat& h, int 
         int n = m.ndn[e][k];
         tf[2 * n - 2] = tf[2 * n - 2] - fe[tri_w * (2 * k)];
         tf[2 * n - 1] = tf[2 * n - 1] - fe[tri_w * (2 * k + 1)];
+        if (size) {
+            size[2 * n - 2] = size[2 * n - 2] + std::fabs(fe[tri_w * (2 * k)]);
+            size[2 * n - 1] = size[2 * n - 1] + std::fabs(fe[tri_w * (2 * k + 1)]);
+        }
     }
 }
 
-void thermal_loads(const EbeModel& m, const double* temp, const InitHeat& h, double* tf)
+void thermal_loads(const EbeModel& m, const double* temp, const InitHeat& h, double* tf, double* size)
 {
-    for (int e = 0; e < m.ne; ++e) thermal_load(m, temp, h, e, tf);
+    for (int i = 0; i < 2 * m.np; ++i) size[i] = std::fabs(tf[i]);
+    for (int e = 0; e < m.ne; ++e) thermal_load(m, temp, h, e, tf, size);
 }
 
 void thermal_fixed(const EbeModel& m, unsigned char* held, double* g)

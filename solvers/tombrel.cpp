@@ -4,8 +4,8 @@
 // expansion coefficient alpha) and brundel_tri's result_brundel.txt for the same
 // mesh. Each element gets the initial strain alpha (T0 - Tm) from its mean
 // temperature Tm; its forces join the nodal forces, the displacements are
-// solved by conjugate gradients, and the five structural result files are
-// written as nalvik_tri writes them, so korvanta shows them.
+// solved by a sparse factor of the stiffness, and the five structural result
+// files are written as nalvik_tri writes them, so korvanta shows them.
 //   $ brundel_tri && tombrel   (brundel.txt and nalvik.txt describe one mesh)
 #include <cstdio>
 

@@ -1,7 +1,8 @@
 // The steps of tombrel: read the mesh and the temperatures, form the thermal loads, solve, write.
 #include "kit/files.h"
 #include "kit/rerun.h"
-#include "solvers/cg.h"
+#include "solvers/band.h"
+#include "solvers/direct.h"
 #include "solvers/programs.h"
 #include "solvers/thermal.h"
 #include "solvers/thermal_input.h"
@@ -20,10 +21,11 @@ struct Tombrel {
     InitHeat heat;
     double temp[ebe_max_nodes];  // node temperatures from result_brundel.txt
     double ekmat[6][6][ebe_max_elements];
+    double size[ebe_max_dofs];  // per DOF, the magnitudes of the nodal force and the elements' thermal forces
     double solve[ebe_max_dofs];
     unsigned char held[ebe_max_dofs];
     double g[ebe_max_dofs];
-    double r[ebe_max_dofs], p[ebe_max_dofs], y[ebe_max_dofs];
+    double r[ebe_max_dofs], y[ebe_max_dofs];
     double table[ebe_max_nodes][4];  // nodal averaging: three sums and a count
 };
 
@@ -33,7 +35,7 @@ bool ran = false;
 EbeSystem stiffness_system()
 {
     EbeStore store{6, &s.ekmat[0][0][0], ebe_max_elements, element_nodes(s.m)};
-    return EbeSystem{store, 2 * s.m.np, HeldDofs{s.held, s.g}, cg_start, s.r, s.p, s.y, model_file};
+    return EbeSystem{store, 2 * s.m.np, HeldDofs{s.held, s.g}, 0.0, s.r, nullptr, s.y, model_file};
 }
 
 }  // namespace
@@ -63,11 +65,14 @@ void tombrel(const OpenInput& open, FILE* console, int solved_nodes, Results res
     // 3. element stiffnesses, and the thermal forces taken off the nodal forces
     EbeSystem sys = stiffness_system();
     assemble_stiffness(s.m, sys.store, model_file);
-    thermal_loads(s.m, s.temp, s.heat, s.m.tf);
+    thermal_loads(s.m, s.temp, s.heat, s.m.tf, s.size);
 
-    // 4. solve K u = F with the fixed displacements held
+    // 4. solve K u = F with the fixed displacements held, by a sparse factor
+    // of the free part of K, made once
     if (s.m.np > solved_nodes) return;
-    CgReport rep = cg_solve(sys, s.m.tf, s.solve);
+    FreeFactor factor(sys);
+    if (factor.weak_dof() >= 0) no_stiffness(model_file, factor.weak_dof());
+    CgReport rep = direct_solve(sys, factor, held_lift(sys), s.m.tf, s.size, s.solve);
     std::fprintf(console, "\nloop=%d, eps=%e\n", rep.loops, rep.eps);
 
     // 5. write displacements, element and nodal strains and stresses

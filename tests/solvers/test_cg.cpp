@@ -10,6 +10,7 @@
 
 #include "kit/failure.h"
 #include "solvers/cg.h"
+#include "solvers/direct.h"
 #include "solvers/heat.h"
 
 using namespace kit;
@@ -270,6 +271,133 @@ TEST(ConjugateGradients, BreakdownsAreNumericFailures)
             EXPECT_EQ(w.substr(w.size() - why.size()), why) << c.what << ": " << w;
         }
     }
+}
+
+TEST(ConjugateGradients, TheStopIsMeasuredAgainstPartsThatCannotCancel)
+{
+    // strip 0..2 of unit cells: node 2 couples to nodes 1 and 3 by -1/2 each
+    // (the bottom edges), to node 5 by -1 (two triangles share that edge) and
+    // not at all across the diagonals, so K_22 = 2
+    {
+        // ends held at +100 and -100, a heat input of 3 at node 2: what the
+        // held values bring to node 2 is 50 - 50 = 0, so b = (3, 0) at the free
+        // nodes 2 and 5, but its parts are 3 + 50 + 50 at node 2 and 50 + 50
+        // at node 5: the size is (103 + 100) / 6 over the six DOFs
+        HeatStrip h(strip_text(2, "1 1 0 100 0\n4 1 0 100 0\n3 1 0 -100 0\n6 1 0 -100 0\n", 4, "2 3 0\n", 1));
+        std::vector<double> xg(6, 0.0), kabs(6);
+        for (int i = 0; i < 6; ++i) xg[i] = h.s->held[i] ? h.s->g[i] : 0.0;
+        ebe_multiply_abs(h.store, kabs.data(), xg.data(), 6);
+        EXPECT_EQ(problem_size(h.s->sys, h.strip.tf, nullptr, kabs.data()), 203.0 / 6);
+        // the given sizes take the place of |F|
+        const double fsize[6] = {7, 11, 13, 17, 19, 23};
+        EXPECT_EQ(problem_size(h.s->sys, h.strip.tf, fsize, kabs.data()), (111.0 + 119.0) / 6);
+    }
+    {
+        // held at 0.1, 0.7 and -0.4 around node 2, the only free one, and no
+        // load: 0.05 + 0.35 - 0.4 cancels to round-off, a b of about 1e-17
+        // that no stop measured against b itself could be reached from; the
+        // solution is 0 to that round-off
+        HeatStrip h(strip_text(2, "1 1 0 0.1 0\n3 1 0 0.7 0\n5 1 0 -0.4 0\n4 1 0 0 0\n6 1 0 0 0\n", 5, "", 0));
+        std::vector<double> x(6);
+        CgReport rep = cg_solve(h.s->sys, h.strip.tf, x.data());
+        EXPECT_EQ(rep.loops, 1);
+        EXPECT_NEAR(x[1], 0.0, 1e-15);
+        EXPECT_LE(rep.eps, cg_tolerance * 0.8 / 6);
+    }
+}
+
+TEST(DirectSolve, HeldValuesDriveTheFreeOnesInOnePass)
+{
+    // the strip of HeldValuesStayExactAndDriveTheFreeOnes: linear between 100
+    // and -3.25, to the rounding of one factor and solve
+    HeatStrip h(strip_text(4, "1 1 0 100 0\n6 1 0 100 0\n5 0 1 0 -3.25\n10 1 1 -3.25 7\n", 4, "", 0));
+    FreeFactor factor(h.s->sys);
+    ASSERT_EQ(factor.weak_dof(), -1);
+    std::vector<double> x(10, 123.0);
+    CgReport rep = direct_solve(h.s->sys, factor, held_lift(h.s->sys), h.strip.tf, nullptr, x.data());
+    EXPECT_EQ(rep.loops, 1);
+    EXPECT_LE(rep.eps, 1e-12);
+    for (int i = 0; i <= 4; ++i) {
+        double t = 100 + (-3.25 - 100) * i / 4;
+        EXPECT_NEAR(x[i], t, 1e-12) << "node " << i + 1;
+        EXPECT_NEAR(x[5 + i], t, 1e-12) << "node " << i + 6;
+    }
+    EXPECT_EQ(x[0], 100.0);
+    EXPECT_EQ(x[9], -3.25);
+}
+
+TEST(DirectSolve, AStartWithinTheStopKeepsTheFreeValuesAtZero)
+{
+    // nothing to solve for: one pass that measures the start, which keeps the
+    // free values at exactly 0 and the held ones at theirs
+    struct Case { const char* what; std::string text; double eps_below; };
+    const Case cases[] = {
+        // held values whose terms cancel at node 2 to round-off (see
+        // TheStopIsMeasuredAgainstPartsThatCannotCancel)
+        {"cancelling terms", strip_text(2, "1 1 0 0.1 0\n3 1 0 0.7 0\n5 1 0 -0.4 0\n4 1 0 0 0\n6 1 0 0 0\n", 5, "", 0),
+         1e-15},
+        // no load and every held value 0: a problem of size zero
+        {"nothing drives", strip_text(3, "1 1 0 0 0\n5 1 0 0 0\n4 1 0 0 0\n8 1 0 0 0\n", 4, "", 0), 0.0},
+        // every DOF held
+        {"all held", strip_text(1, "1 1 0 5 0\n2 1 0 6 0\n3 1 0 7 0\n4 1 0 8 0\n", 4, "", 0), 0.0},
+    };
+    for (const Case& c : cases) {
+        HeatStrip h(c.text);
+        FreeFactor factor(h.s->sys);
+        ASSERT_EQ(factor.weak_dof(), -1) << c.what;
+        std::vector<double> x(h.strip.np, 123.0);
+        CgReport rep = direct_solve(h.s->sys, factor, held_lift(h.s->sys), h.strip.tf, nullptr, x.data());
+        EXPECT_EQ(rep.loops, 1) << c.what;
+        EXPECT_LE(rep.eps, c.eps_below) << c.what;
+        for (int i = 0; i < h.strip.np; ++i)
+            EXPECT_EQ(x[i], h.s->held[i] ? h.s->g[i] : 0.0) << c.what << ", node " << i + 1;
+    }
+}
+
+TEST(DirectSolve, AFactorOffTheMatrixIsRefinedOrRefused)
+{
+    // the strip with a heat input, solved with the factor of its conduction
+    // matrix scaled by s: each pass leaves 1 - 1/s of the error. At s = 1.001
+    // a few passes meet the stop; at s = 1.5 the passes run out and the solve
+    // is refused as not converging
+    const std::string text = strip_text(6, "1 1 0 0 0\n8 1 0 0 0\n7 1 0 10 0\n14 1 0 10 0\n", 4, "4 2.5 0\n11 2.5 0\n", 2);
+    HeatStrip exact(text);
+    FreeFactor truth(exact.s->sys);
+    std::vector<double> want(14);
+    direct_solve(exact.s->sys, truth, held_lift(exact.s->sys), exact.strip.tf, nullptr, want.data());
+    for (double scale : {1.001, 1.5}) {
+        HeatStrip off(text);
+        for (int e = 0; e < off.strip.ne; ++e)
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) off.store.at(i, j, e) *= scale;
+        FreeFactor factor(off.s->sys);
+        std::vector<double> x(14);
+        try {
+            CgReport rep = direct_solve(exact.s->sys, factor, held_lift(exact.s->sys), exact.strip.tf, nullptr, x.data());
+            EXPECT_EQ(scale, 1.001) << "solved";
+            EXPECT_GE(rep.loops, 2);
+            EXPECT_LE(rep.loops, direct_passes);
+            for (int i = 0; i < 14; ++i) EXPECT_NEAR(x[i], want[i], 1e-4) << "node " << i + 1;
+        } catch (const Failure& f) {
+            EXPECT_EQ(scale, 1.5) << f.what();
+            EXPECT_EQ(f.status(), Status::numeric);
+            EXPECT_EQ(std::string(f.what()).rfind("no convergence after 4 iterations (mean residual ", 0), 0u) << f.what();
+        }
+    }
+}
+
+TEST(DirectSolve, ADofThatNothingHoldsHasAWeakPivot)
+{
+    // a strip with nothing held: its temperatures are set only up to a
+    // constant, and the factor's last pivot is rounding alone; one held node
+    // is enough
+    HeatStrip free(strip_text(5, "", 0, "3 1 0\n", 1));
+    FreeFactor unheld(free.s->sys);
+    EXPECT_GE(unheld.weak_dof(), 0);
+    EXPECT_LT(unheld.weak_dof(), 12);
+    HeatStrip one(strip_text(5, "9 1 0 4 0\n", 1, "3 1 0\n", 1));
+    FreeFactor held(one.s->sys);
+    EXPECT_EQ(held.weak_dof(), -1);
 }
 
 TEST(HeatElement, ConductionMatrixOfTheRightTriangleInEitherOrientation)

@@ -2,9 +2,11 @@
 // channel flow, and the lid-driven cavity against a peer's steady solution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "dense_solve.h"
 #include "flow_cases.h"
 
 namespace {
@@ -24,12 +26,11 @@ ModelText box_at_rest(int n, double c, int free_node)
     return m;
 }
 
-// A channel 2 by 1 in 20 by 10 cells: the parabola u = 4 y (1 - y) flowing in
+// A channel 2 by 1 in nx by ny cells: the parabola u = 4 y (1 - y) flowing in
 // at x = 0, walls at rest at y = 0 and y = 1, the pressure held at 0 along the
 // outlet x = 2, where the velocity is free.
-ModelText channel(double re, bool mixed)
+ModelText channel(double re, bool mixed, int nx = 20, int ny = 10)
 {
-    const int nx = 20, ny = 10;
     ModelText m = flow_grid(nx, ny, 2.0, 1.0, re, mixed);
     for (int j = 0; j <= ny; ++j) {
         double y = 1.0 * j / ny;
@@ -54,6 +55,107 @@ double slope(const std::vector<double>& x, const std::vector<double>& p)
         sxp += x[i] * p[i];
     }
     return (n * sxp - sx * sp) / (n * sxx - sx * sx);
+}
+
+// The velocities and pressures of gresolt_tri's fractional steps, computed
+// here from the scheme's formulas with the pressure equation solved densely
+// from a factor made once: the same equations as the program's, not its code.
+struct FlowField {
+    std::vector<double> u, v, p;
+};
+
+FlowField flow_by_hand(const ModelText& m, int steps)
+{
+    const int np = static_cast<int>(m.nodes.size()), ne = static_cast<int>(m.elements.size());
+    const double re = m.materials.back().t, dt = 1e-4;
+    std::vector<double> a(ne), b(3 * ne), c(3 * ne), minv(np, 0.0);
+    DenseSystem k(np);
+    for (const auto& l : m.loads) {
+        k.held[l.node - 1] = 1;
+        k.g[l.node - 1] = l.fx;
+    }
+    for (int e = 0; e < ne; ++e) {
+        const std::vector<int>& nd = m.elements[e].nodes;
+        double x[3], y[3];
+        for (int j = 0; j < 3; ++j) x[j] = m.nodes[nd[j] - 1].x, y[j] = m.nodes[nd[j] - 1].y;
+        double det = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+        a[e] = std::fabs(det) / 2;
+        for (int j = 0; j < 3; ++j) {
+            b[3 * e + j] = (y[(j + 1) % 3] - y[(j + 2) % 3]) / det;
+            c[3 * e + j] = (x[(j + 2) % 3] - x[(j + 1) % 3]) / det;
+            minv[nd[j] - 1] += a[e] / 3;
+        }
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                k.at(nd[i] - 1, nd[j] - 1) += a[e] * (b[3 * e + i] * b[3 * e + j] + c[3 * e + i] * c[3 * e + j]);
+    }
+    for (double& mi : minv) mi = 1 / mi;
+    k.factor();
+
+    std::vector<int> ix(np, 0), iy(np, 0);
+    std::vector<double> pu(np, 0.0), pv(np, 0.0);
+    for (const auto& bd : m.bounds) {
+        ix[bd.node - 1] = bd.ix >= 1, iy[bd.node - 1] = bd.iy >= 1;
+        pu[bd.node - 1] = bd.u, pv[bd.node - 1] = bd.v;
+    }
+    auto prescribe = [&](std::vector<double>& u, std::vector<double>& v) {
+        for (int i = 0; i < np; ++i) {
+            if (ix[i]) u[i] = pu[i];
+            if (iy[i]) v[i] = pv[i];
+        }
+    };
+    FlowField s{std::vector<double>(np, 0.0), std::vector<double>(np, 0.0), k.g};
+    prescribe(s.u, s.v);
+    std::vector<double> us(np), vs(np);
+    for (int step = 0; step < steps; ++step) {
+        // the prediction: advection and the Galerkin Laplacian over the lumped mass
+        std::vector<double> ru(np, 0.0), rv(np, 0.0);
+        for (int e = 0; e < ne; ++e) {
+            const std::vector<int>& nd = m.elements[e].nodes;
+            const double* be = &b[3 * e];
+            const double* ce = &c[3 * e];
+            double u[3], v[3], su = 0, sv = 0, ux = 0, uy = 0, vx = 0, vy = 0;
+            for (int j = 0; j < 3; ++j) {
+                u[j] = s.u[nd[j] - 1], v[j] = s.v[nd[j] - 1];
+                su += u[j], sv += v[j];
+                ux += be[j] * u[j], uy += ce[j] * u[j], vx += be[j] * v[j], vy += ce[j] * v[j];
+            }
+            for (int j = 0; j < 3; ++j) {
+                ru[nd[j] - 1] += a[e] / 12 * ((su + u[j]) * ux + (sv + v[j]) * uy) + a[e] / re * (be[j] * ux + ce[j] * uy);
+                rv[nd[j] - 1] += a[e] / 12 * ((su + u[j]) * vx + (sv + v[j]) * vy) + a[e] / re * (be[j] * vx + ce[j] * vy);
+            }
+        }
+        for (int i = 0; i < np; ++i) us[i] = s.u[i] - dt * minv[i] * ru[i], vs[i] = s.v[i] - dt * minv[i] * rv[i];
+        prescribe(us, vs);
+        // the pressure equation K P = -(1/dt) sum (A/3) div u*
+        std::fill(k.f.begin(), k.f.end(), 0.0);
+        for (int e = 0; e < ne; ++e) {
+            const std::vector<int>& nd = m.elements[e].nodes;
+            double div = 0;
+            for (int j = 0; j < 3; ++j) div += b[3 * e + j] * us[nd[j] - 1] + c[3 * e + j] * vs[nd[j] - 1];
+            for (int j = 0; j < 3; ++j) k.f[nd[j] - 1] -= div / dt * a[e] / 3;
+        }
+        s.p = k.solve();
+        // the correction by the pressure gradient
+        std::vector<double> gx(np, 0.0), gy(np, 0.0);
+        for (int e = 0; e < ne; ++e) {
+            const std::vector<int>& nd = m.elements[e].nodes;
+            double px = 0, py = 0;
+            for (int j = 0; j < 3; ++j) px += b[3 * e + j] * s.p[nd[j] - 1], py += c[3 * e + j] * s.p[nd[j] - 1];
+            for (int j = 0; j < 3; ++j) gx[nd[j] - 1] += a[e] / 3 * px, gy[nd[j] - 1] += a[e] / 3 * py;
+        }
+        for (int i = 0; i < np; ++i) s.u[i] = us[i] - dt * minv[i] * gx[i], s.v[i] = vs[i] - dt * minv[i] * gy[i];
+        prescribe(s.u, s.v);
+    }
+    return s;
+}
+
+// The largest magnitude of a field.
+double largest(const std::vector<double>& v)
+{
+    double l = 0;
+    for (double x : v) l = std::max(l, std::fabs(x));
+    return l;
 }
 
 }  // namespace
@@ -152,5 +254,31 @@ TEST(GresoltFlow, LidDrivenCavityMatchesTheSteadySolution)
     for (int k = 0; k <= n; ++k) {
         EXPECT_NEAR(f.u[grid_node(n, n / 2, k) - 1], u_ref[k], 0.005) << "u at y = " << k << "/32";
         EXPECT_NEAR(f.v[grid_node(n, k, n / 2) - 1], v_ref[k], 0.005) << "v at x = " << k << "/32";
+    }
+}
+
+TEST(GresoltFlow, StepsMeetADenseSolveOfTheSameEquations)
+{
+    // after the 20000 steps the velocities and pressures written lie within
+    // 1e-6 of the largest of each field of the same scheme computed in the
+    // test with the pressure equation solved densely: a cavity with a second
+    // pressure held on its floor, and a channel whose every second triangle
+    // runs clockwise
+    struct Case { const char* what; ModelText model; };
+    ModelText cavity = lid_driven_cavity(8);
+    cavity.loads.push_back({grid_node(8, 6, 0), 0.5, 0});
+    const Case cases[] = {{"cavity", cavity}, {"channel", channel(2.0, true, 12, 6)}};
+    for (const Case& c : cases) {
+        FlowField expect = flow_by_hand(c.model, 20000);
+        FlowRun f = run_flow(c.model.text());
+        ASSERT_EQ(f.u.size(), expect.u.size()) << c.what;
+        const double lu = std::max(largest(expect.u), largest(expect.v)), lp = largest(expect.p);
+        ASSERT_GT(lu, 0.0);
+        ASSERT_GT(lp, 0.0);
+        for (size_t i = 0; i < f.u.size(); ++i) {
+            EXPECT_NEAR(f.u[i], expect.u[i], 1e-6 * lu) << c.what << ", node " << i + 1;
+            EXPECT_NEAR(f.v[i], expect.v[i], 1e-6 * lu) << c.what << ", node " << i + 1;
+            EXPECT_NEAR(f.p[i], expect.p[i], 1e-6 * lp) << c.what << ", node " << i + 1;
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "dense_solve.h"
 #include "ebe_cases.h"
 #include "refusals.h"
 
@@ -76,6 +77,61 @@ long row_number(const std::string& row, int values)
         if (!digits(2, 3) || !take(' ')) return -1;
     }
     return i == row.size() ? number : -1;
+}
+
+// tombrel's equations for a model of constant-strain triangles, assembled here
+// from the element formulas and solved densely: Ke = |A| t Bt D B, the
+// thermal forces |A| t Bt D eps0 with eps0 = alpha (T0 - Tm) in x and y taken
+// off the nodal forces, x held at u where ix >= 1 and y at v where iy >= 1 (a
+// later record of a node replacing an earlier one); one material, the last.
+std::vector<double> tombrel_by_hand(const ModelText& m, const std::vector<double>& temps, double t0, double alpha)
+{
+    const int np = static_cast<int>(m.nodes.size());
+    DenseSystem k(2 * np);
+    const ModelText::Material mat = m.materials.back();
+    const double c = mat.e / (1 - mat.nu * mat.nu);
+    const double d[3][3] = {{c, mat.nu * c, 0}, {mat.nu * c, c, 0}, {0, 0, (1 - mat.nu) / 2 * c}};
+    for (const auto& l : m.loads) {
+        k.f[2 * l.node - 2] = l.fx;
+        k.f[2 * l.node - 1] = l.fy;
+    }
+    for (const auto& b : m.bounds) {
+        k.held[2 * b.node - 2] = b.ix >= 1;
+        k.g[2 * b.node - 2] = b.u;
+        k.held[2 * b.node - 1] = b.iy >= 1;
+        k.g[2 * b.node - 1] = b.v;
+    }
+    for (const auto& el : m.elements) {
+        double x[3], y[3], bm[3][6] = {};
+        int dof[6];
+        for (int a = 0; a < 3; ++a) {
+            x[a] = m.nodes[el.nodes[a] - 1].x;
+            y[a] = m.nodes[el.nodes[a] - 1].y;
+            dof[2 * a] = 2 * el.nodes[a] - 2;
+            dof[2 * a + 1] = 2 * el.nodes[a] - 1;
+        }
+        const double det = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+        for (int a = 0; a < 3; ++a) {
+            double b = (y[(a + 1) % 3] - y[(a + 2) % 3]) / det, cc = (x[(a + 2) % 3] - x[(a + 1) % 3]) / det;
+            bm[0][2 * a] = bm[2][2 * a + 1] = b;
+            bm[1][2 * a + 1] = bm[2][2 * a] = cc;
+        }
+        const double at = std::fabs(det) / 2 * mat.t;
+        const double tm = (temps[el.nodes[0] - 1] + temps[el.nodes[1] - 1] + temps[el.nodes[2] - 1]) / 3;
+        const double e0 = alpha * (t0 - tm);
+        const double s0[3] = {(d[0][0] + d[0][1]) * e0, (d[1][0] + d[1][1]) * e0, 0};
+        for (int i = 0; i < 6; ++i) {
+            k.f[dof[i]] -= at * (bm[0][i] * s0[0] + bm[1][i] * s0[1] + bm[2][i] * s0[2]);
+            for (int j = 0; j < 6; ++j) {
+                double kij = 0;
+                for (int r = 0; r < 3; ++r)
+                    for (int q = 0; q < 3; ++q) kij += bm[r][i] * d[r][q] * bm[q][j];
+                k.at(dof[i], dof[j]) += at * kij;
+            }
+        }
+    }
+    k.factor();
+    return k.solve();
 }
 
 struct ThermalRun {
@@ -251,6 +307,105 @@ TEST(Tombrel, FullyRestrainedPlateCarriesTheThermalStress)
     for (const auto& kv : run.files) EXPECT_EQ(kv.second.find("nan"), std::string::npos) << kv.first;
 }
 
+TEST(Tombrel, ClampedPlateHeatedEvenlyCarriesTheFullThermalStress)
+{
+    // every edge node held both ways, every node heated alike: nothing moves,
+    // and sx = sy = -E alpha dT / (1 - nu), txy = 0, in every element and at
+    // every node. The elements' thermal forces cancel at each free node to
+    // round-off (a few 1e-16 where each element brings 18 in the 10 by 10
+    // plate), which is within the stop of the problem's size at the start:
+    // the free displacements stay exactly 0. The 10 by 10 plate is the model
+    // that showed the fault (E 210000, nu 0.3, alpha 1.2e-5, 20 to 70: -180);
+    // a finer one in other values alike.
+    struct Case { const char* what; std::string model, init, temps; double stress; };
+    std::vector<Case> cases;
+    const std::string dir = fixture_path("tombrel_clamped_heated/");
+    cases.push_back({"10 by 10", read_file(dir + "nalvik.txt"), read_file(dir + "init_heat.txt"),
+                     read_file(dir + "result_brundel.txt"), -180.0});
+    {
+        const int n = 30;
+        Grid g = boundary_first_grid(n, n, 3.0, 2.0, false);
+        g.model.materials.push_back({70000, 0.25, 2});
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i)
+                if (i == 0 || i == n || j == 0 || j == n) g.model.bounds.push_back({g.at(i, j), 1, 1, 0, 0});
+        // 15 - 140 = -125 degrees: tension
+        cases.push_back({"30 by 30, cooled", g.model.text(), "140 0 2.3e-5\n",
+                         brundel_rows(std::vector<double>(g.model.nodes.size(), 15.0)), 70000 * 2.3e-5 * 125 / 0.75});
+    }
+    for (const Case& c : cases) {
+        Sandbox box;
+        box.write("nalvik.txt", c.model);
+        box.write("init_heat.txt", c.init);
+        box.write("result_brundel.txt", c.temps);
+        RunResult r = box.run("tombrel");
+        ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
+        EXPECT_EQ(loop_line(r.out).loops, 1) << c.what;
+        const ModelText parsed = parse_model_text(c.model, 3);
+        const size_t np = parsed.nodes.size(), ne = parsed.elements.size();
+        Rows disp = rows(box.read("result_nalvik.txt"), 2);
+        ASSERT_EQ(disp.value.size(), np) << c.what;
+        for (size_t i = 0; i < np; ++i) {
+            EXPECT_EQ(disp.value[i][0], 0.0) << c.what << ", node " << i + 1;
+            EXPECT_EQ(disp.value[i][1], 0.0) << c.what << ", node " << i + 1;
+        }
+        const std::pair<const char*, size_t> files[] = {{"result_nalvik_stress_elm.txt", ne}, {"result_nalvik_stress.txt", np}};
+        for (const auto& [f, count] : files) {
+            Rows stress = rows(box.read(f), 3);
+            ASSERT_EQ(stress.value.size(), count) << c.what << " " << f;
+            for (size_t i = 0; i < stress.value.size(); ++i) {
+                // as printed: seven digits
+                EXPECT_NEAR(stress.value[i][0], c.stress, 5e-7 * std::fabs(c.stress)) << c.what << " " << f << " " << i + 1;
+                EXPECT_NEAR(stress.value[i][1], c.stress, 5e-7 * std::fabs(c.stress)) << c.what << " " << f << " " << i + 1;
+                EXPECT_EQ(stress.value[i][2], 0.0) << c.what << " " << f << " " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(Tombrel, DisplacementsMeetADenseSolveOfTheSameEquations)
+{
+    // loads, prescribed displacements other than zero, temperatures that vary
+    // and (in the first plate) elements of both orientations: the displacements
+    // written lie within 1e-6 of the largest of a dense solve of the same
+    // equations, assembled in the test
+    struct Case { const char* what; ModelText model; std::vector<double> temps; const char* init; double t0, alpha; };
+    std::vector<Case> cases;
+    {
+        Grid g = plate(true);
+        g.model.bounds.push_back({g.at(0, 0), 1, 1, 0, 0});
+        g.model.bounds.push_back({g.at(0, 3), 1, 0, 0, 0});
+        g.model.bounds.push_back({g.at(4, 0), 0, 1, 0, 0.002});
+        g.model.loads.push_back({g.at(4, 3), 3.0, -2.0});
+        std::vector<double> temps;
+        for (const auto& n : g.model.nodes) temps.push_back(20 + 30 * n.x - 10 * n.y);
+        cases.push_back({"mixed plate", g.model, temps, "20 0 1.2e-5\n", 20, 1.2e-5});
+    }
+    {
+        Grid g = boundary_first_grid(16, 8, 2.0, 1.0, false);
+        g.model.materials.push_back({210000, 0.3, 1});
+        for (int j = 0; j <= 8; ++j) {
+            g.model.bounds.push_back({g.at(0, j), 1, 1, 0, 0});
+            g.model.bounds.push_back({g.at(16, j), 1, 0, 1e-4, 0});
+        }
+        g.model.loads.push_back({g.at(8, 8), 0, -500});
+        std::vector<double> temps;
+        for (const auto& n : g.model.nodes) temps.push_back(20 + 10 * n.x + 50 * n.y * n.y);
+        cases.push_back({"strip held at both ends", g.model, temps, "25 0 1.2e-5\n", 25, 1.2e-5});
+    }
+    for (const Case& c : cases) {
+        std::vector<double> expect = tombrel_by_hand(c.model, c.temps, c.t0, c.alpha);
+        ThermalRun run = tombrel(c.model.text(), c.init, c.temps);
+        Rows disp = rows(run.files["result_nalvik.txt"], 2);
+        ASSERT_EQ(2 * disp.value.size(), expect.size()) << c.what;
+        double largest = 0;
+        for (double u : expect) largest = std::max(largest, std::fabs(u));
+        ASSERT_GT(largest, 0.0);
+        for (size_t i = 0; i < expect.size(); ++i)
+            EXPECT_NEAR(disp.value[i / 2][i % 2], expect[i], 1e-6 * largest) << c.what << ", node " << i / 2 + 1 << (i % 2 ? " y" : " x");
+    }
+}
+
 TEST(Tombrel, NodeInNoElementHeldBothWaysKeepsItsValuesAndZeroMeans)
 {
     std::string model = two_cells;
@@ -329,10 +484,12 @@ TEST(Tombrel, BrokenInputIsRefusedAndEarlierResultsStay)
          "nalvik.txt: load record 2: the file ends before fy"},
         {"degenerate triangle", replaced("5 1 1\n", "5 1 0\n"), 3,
          "nalvik.txt: element 1: nodes 1 2 5 enclose no area"},
-        {"not held", replaced("1 1 1 0 0\n4 1 1 0 0\n", "1 0 0 0 0\n4 0 0 0 0\n"), 4,
-         "no convergence after "},
-        {"held by flags below 1", replaced("1 1 1 0 0\n4 1 1 0 0\n", "1 -1 -1 0 0\n4 -1 -1 0 0\n"), 4,
-         "no convergence after "},
+        // the factor of the stiffness meets a pivot of rounding alone, at
+        // whichever node the order of elimination reaches last
+        {"not held", replaced("1 1 1 0 0\n4 1 1 0 0\n", "1 0 0 0 0\n4 0 0 0 0\n"), 3,
+         "has no stiffness: it is in no element, or the structure is not held against rigid motion"},
+        {"held by flags below 1", replaced("1 1 1 0 0\n4 1 1 0 0\n", "1 -1 -1 0 0\n4 -1 -1 0 0\n"), 3,
+         "has no stiffness: it is in no element, or the structure is not held against rigid motion"},
         {"free nodes in no element", left_cell_only, 3,
          "nalvik.txt: node 3 is in no element and is not held in x and y"},
         {"a node in no element held in x only",
