@@ -87,7 +87,7 @@ void pelmiro(const MeshConfig& cfg, int argc, const char* const* argv, const Ope
     write_counts(m, t, g, cfg, state.counts);
 
     // 12. the solver input, then the scratch files it was made from
-    assemble_solver_input(cfg, g.mesh_type, console);
+    assemble_solver_input(cfg, g.mesh_type, [&](const char* file) { return scratch.read_back(file); }, console);
     scratch.commit();
 }
 
