@@ -42,9 +42,8 @@ void pelmiro(const MeshConfig& cfg, int argc, const char* const* argv, const Ope
     Topology& t = state.topo;
     MeshGrid& g = state.grid;
 
-    // 1. partition_number (and mesh_type); too many cells: the usage text only
+    // 1. partition_number (and mesh_type)
     MeshArgs a = read_arguments(cfg, argc, argv, console);
-    if (a.usage_only) return;
     g.n = a.n;
     g.mesh_type = a.mesh_type;
 
