@@ -12,6 +12,7 @@
 #include "delaunay/kernel.h"
 #include "delaunay/predicates.h"
 #include "delaunay/stop.h"
+#include "kit/files.h"
 #include "kit/scan.h"
 
 namespace delaunay {
@@ -21,13 +22,16 @@ namespace {
 
 [[noreturn]] void no_answer(const std::string& what) { throw Stop(Pair::fine_answer, "standard input", what); }
 
-// One free-form integer: blanks and line ends before it, the rest of its line dropped.
-int read_answer(FILE* in)
+// One free-form integer: blanks and line ends before it, the rest of its line
+// dropped. Input that ends first is refused with `why_asked_again`, the reason
+// the last answer was not taken, when there was one.
+int read_answer(FILE* in, const std::string& why_asked_again)
 {
     int c;
     do c = std::fgetc(in);
     while (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',');
-    if (c == EOF) no_answer("the input ends before the total number of nodes");
+    if (c == EOF)
+        no_answer(why_asked_again.empty() ? "the input ends before the total number of nodes" : why_asked_again);
     std::string token;
     while (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != ',') {
         if (token.size() < 40) token += static_cast<char>(c);
@@ -71,14 +75,21 @@ void insert_ranked(Mesh& m, int u)
 
 int ask_total(int nnode, FILE* in, FILE* out)
 {
+    // a console that ends after an answer out of range is told what was wrong with it
+    std::string why_asked_again;
     int ntotal;
-    do {
+    for (;;) {
         std::fputs(" TOTAL NUMBER OF NODES = ? \n", out);
         std::fflush(out);
-        ntotal = read_answer(in);
+        ntotal = read_answer(in, why_asked_again);
         std::fprintf(out, " NTOTAL=%d\n", ntotal);
-    } while (ntotal < nnode || ntotal > MXN);
-    return ntotal;
+        if (ntotal > MXN)
+            why_asked_again = strf("%d is over the limit of %d nodes", ntotal, MXN);
+        else if (ntotal < nnode)
+            why_asked_again = strf("%d is under the %d nodes read from %s", ntotal, nnode, outline_file);
+        else
+            return ntotal;
+    }
 }
 
 void distor(const Mesh& m, int t, double& d, int& iv)

@@ -7,7 +7,9 @@
 namespace delaunay {
 
 // Asks on `out` for the total number of nodes and reads it from `in` until it is
-// at least nnode and at most MXN. A missing or non-integer answer: the FINE pair.
+// at least nnode and at most MXN. A missing or non-integer answer: the FINE pair;
+// input that ends after an answer out of range says which limit it broke
+// ("5000 is over the limit of 4000 nodes").
 int ask_total(int nnode, FILE* in, FILE* out);
 
 // Splits the longest edge of the most distorted triangle inside the domain, again

@@ -50,4 +50,13 @@ int report_failure(const char* program, const Failure& f, FILE* errors)
     return exit_code(f.status());
 }
 
+int report_out_of_memory(const char* program, FILE* errors)
+{
+    // no message is built: there may be no memory for it
+    std::fflush(stdout);
+    std::fputs(program, errors);
+    std::fputs(": out of memory\n", errors);
+    return exit_code(Status::input);
+}
+
 }  // namespace kit

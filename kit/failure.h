@@ -1,10 +1,12 @@
 // The one error path of the suite: code below main throws a Failure, only main reports it.
 #pragma once
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "kit/status.h"
+#include "kit/workdir.h"
 
 namespace kit {
 
@@ -35,14 +37,26 @@ std::string short_e(double v, int decimals = 1);
 // the console echo so far, and returns the exit status of the failure's kind.
 int report_failure(const char* program, const Failure& f, FILE* errors = stderr);
 
-// Runs a program's steps; a Failure ends them and is reported as above.
+// Prints "program: out of memory" on standard error (or `errors`), after the
+// console echo so far, and returns the input status: the input asks for more
+// memory than the run may have (an endless file, a model too large for a capped
+// job), as a count over a table limit asks for more room than the tables have.
+int report_out_of_memory(const char* program, FILE* errors = stderr);
+
+// Runs a batch program's steps in the working directory it holds for the run
+// (hold_working_directory); a Failure ends them and is reported as above, and so
+// does memory running out. Either way the stack unwinds first, and the output
+// files it passes remove their temporary files.
 template <class F>
 int guarded_main(const char* program, F&& steps)
 {
     try {
+        hold_working_directory();
         steps();
     } catch (const Failure& f) {
         return report_failure(program, f);
+    } catch (const std::bad_alloc&) {
+        return report_out_of_memory(program);
     }
     return exit_code(Status::done);
 }

@@ -45,11 +45,9 @@ MeshArgs read_arguments(const MeshConfig& cfg, int argc, const char* const* argv
     a.n = convert_argument(argv[1], &digits);
     if (!digits) refuse(cfg, out, strf("the partition_number '%s' is not a number", argv[1]));
     if (a.n < 1) refuse(cfg, out, strf("the partition_number %d is below 1", a.n));
-    if (a.n > max_partition) {
-        std::fputs(cfg.usage, out);
-        a.usage_only = true;
-        return a;
-    }
+    // more cells than the tables hold: a caller that goes on (pelmiro_const 21 0 &&
+    // nalvik_tri) must not take the earlier mesh for this one
+    if (a.n > max_partition) refuse(cfg, out, strf("the partition_number %d is over %d", a.n, max_partition));
     if (cfg.takes_mesh_type) {
         // text without leading digits reads as 0, triangles, as the mesher has always
         // converted it; only a number other than 0 and 1 is refused

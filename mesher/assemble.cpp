@@ -119,7 +119,7 @@ void write_solver_input(FILE* fp, int mesh_type, const ScratchMesh& s)
     write_rows(fp, s.nf, kind(force_row), s.forces);
 }
 
-void assemble_solver_input(const MeshConfig& cfg, int mesh_type, FILE* out)
+void assemble_solver_input(const MeshConfig& cfg, int mesh_type, const OpenInput& open, FILE* out)
 {
     ScratchMesh s;
     struct Step { const char* file; void (*read)(Scanner&, int, ScratchMesh&); };
@@ -131,7 +131,7 @@ void assemble_solver_input(const MeshConfig& cfg, int mesh_type, FILE* out)
         {files::force, [](Scanner& sc, int, ScratchMesh& m) { read_forces(sc, m); }},
     };
     for (const Step& st : steps) {
-        Scanner sc = Scanner::open(st.file, temp_name(st.file));
+        Scanner sc = open(st.file);
         st.read(sc, mesh_type, s);
         std::fprintf(out, texts::end_file, st.file);
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "kit/inputs.h"
 #include "kit/scan.h"
 #include "mesher/config.h"
 
@@ -33,9 +34,9 @@ void read_forces(Scanner& sc, ScratchMesh& s);
 // The solver input in the model-file layout, tab-separated.
 void write_solver_input(FILE* fp, int mesh_type, const ScratchMesh& s);
 
-// Reads this run's rows of all five scratch files (printing "End ... <file>"
-// after each), then writes the configuration's output file whole, so that a
-// failed run leaves the previous one as it was.
-void assemble_solver_input(const MeshConfig& cfg, int mesh_type, FILE* out);
+// Reads this run's rows of all five scratch files, each as `open` gives it
+// (printing "End ... <file>" after each), then writes the configuration's
+// output file whole, so that a failed run leaves the previous one as it was.
+void assemble_solver_input(const MeshConfig& cfg, int mesh_type, const kit::OpenInput& open, FILE* out);
 
 }  // namespace mesher

@@ -1,6 +1,10 @@
 // The structured mesh of every area: its nodes in ascending order and its cells.
 #include "mesher/grid.h"
 
+#include <cmath>
+
+#include "kit/failure.h"
+#include "kit/orient.h"
 #include "mesher/scratch.h"
 #include "mesher/shape.h"
 #include "mesher/texts.h"
@@ -77,24 +81,137 @@ void write_cells(int material, FILE* out, MeshGrid& g)
         }
 }
 
+// The points of an area's (n + 1) by (n + 1) grid, row L along eta, column M along xi.
+struct GridPoints {
+    int n;
+    double x[max_partition + 1][max_partition + 1];
+    double y[max_partition + 1][max_partition + 1];
+};
+
+// The grid as the mesh will have it: keypoints at the corners, the line points
+// along the sides, the area's mapping inside.
+void mesh_points(const BlockModel& m, const Topology& t, const MeshGrid& g, int i, GridPoints& p)
+{
+    const int n = p.n = g.n;
+    double px[8], py[8];
+    area_points(m, i, px, py);
+    double par[max_partition + 1];
+    cell_parameters(n, par);
+    for (int L = 1; L < n; ++L)
+        for (int M = 1; M < n; ++M) map_area(px, py, par[M], par[L], &p.x[L][M], &p.y[L][M]);
+    auto side = [&](int s, int h, double* x, double* y) {
+        const double* xy = g.line_point[t.area_line[i][s]][t.area_reversed[i][s] ? n - h : h];
+        *x = xy[0];
+        *y = xy[1];
+    };
+    for (int h = 1; h < n; ++h) {
+        side(0, h, &p.x[0][h], &p.y[0][h]);
+        side(2, h, &p.x[n][h], &p.y[n][h]);
+        side(3, h, &p.x[h][0], &p.y[h][0]);
+        side(1, h, &p.x[h][n], &p.y[h][n]);
+    }
+    const int corner[4][2] = {{0, 0}, {0, n}, {n, n}, {n, 0}};  // (L, M) of keypoints 0..3
+    for (int j = 0; j < 4; ++j) {
+        const int pt = t.key_point[t.area_key[i][j]];
+        p.x[corner[j][0]][corner[j][1]] = m.point_x[pt];
+        p.y[corner[j][0]][corner[j][1]] = m.point_y[pt];
+    }
+}
+
+// The grid of n by n cells that the area's mapping alone gives, sides included.
+void mapped_points(const BlockModel& m, int i, int n, GridPoints& p)
+{
+    p.n = n;
+    double px[8], py[8];
+    area_points(m, i, px, py);
+    double par[max_partition + 1];
+    cell_parameters(n, par);
+    for (int L = 0; L <= n; ++L)
+        for (int M = 0; M <= n; ++M) map_area(px, py, par[M], par[L], &p.x[L][M], &p.y[L][M]);
+}
+
+// Corners a, b, c, d of cell (L, M), counter-clockwise in the local square.
+void cell_corners(const GridPoints& p, int L, int M, double c[4][2])
+{
+    const int at[4][2] = {{L, M}, {L, M + 1}, {L + 1, M + 1}, {L + 1, M}};
+    for (int k = 0; k < 4; ++k) {
+        c[k][0] = p.x[at[k][0]][at[k][1]];
+        c[k][1] = p.y[at[k][0]][at[k][1]];
+    }
+}
+
+// Whether a cell of the grid has a triangle, of the two on its diagonal from the
+// lower left (a, c), that turns the other way from the grid's outline; *cx, *cy
+// the centre of the first such cell. The outline's turn is the sign of the sum
+// of all triangles, since the inner edges cancel: on a mesh that does not fold,
+// every triangle has that sign. A grid whose points overflow says nothing here.
+bool turned_cell(const GridPoints& p, double* cx, double* cy)
+{
+    const int n = p.n;
+    double c[4][2];
+    double outline = 0;
+    for (int L = 0; L < n; ++L)
+        for (int M = 0; M < n; ++M) {
+            cell_corners(p, L, M, c);
+            outline += orient_det(c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1]) +
+                       orient_det(c[0][0], c[0][1], c[2][0], c[2][1], c[3][0], c[3][1]);
+        }
+    if (!std::isfinite(outline)) return false;
+    const int own = outline > 0 ? 1 : outline < 0 ? -1 : 0;
+    for (int L = 0; L < n; ++L)
+        for (int M = 0; M < n; ++M) {
+            cell_corners(p, L, M, c);
+            const int first = orient_sign(c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1]);
+            const int second = orient_sign(c[0][0], c[0][1], c[2][0], c[2][1], c[3][0], c[3][1]);
+            if ((first != 0 && first != own) || (second != 0 && second != own)) {
+                *cx = (c[0][0] + c[1][0] + c[2][0] + c[3][0]) / 4;
+                *cy = (c[0][1] + c[1][1] + c[2][1] + c[3][1]) / 4;
+                return true;
+            }
+        }
+    return false;
+}
+
 }  // namespace
 
-void mesh_lines(const BlockModel& m, const Topology& t, MeshGrid& g, FILE* out)
+void refuse_folded_areas(const BlockModel& m, const Topology& t, const MeshGrid& g)
+{
+    for (int i = 0; i < m.ne; ++i) {
+        GridPoints p;
+        double cx, cy;
+        mesh_points(m, t, g, i, p);
+        bool folds = turned_cell(p, &cx, &cy);
+        if (!folds) {
+            mapped_points(m, i, max_partition, p);
+            folds = turned_cell(p, &cx, &cy);
+        }
+        if (folds)
+            fail(Status::model, data2d_file,
+                 strf("area record %d: the area folds over itself near (%g, %g): its cells there turn the other "
+                      "way from the rest of it",
+                      i + 1, cx, cy));
+    }
+}
+
+void place_line_points(const BlockModel& m, const Topology& t, MeshGrid& g)
 {
     const int n = g.n;
+    double par[max_partition + 1];
+    cell_parameters(n, par);
     for (int l = 0; l < t.line_count; ++l) {
         double px[8], py[8];
         area_points(m, t.line_side[l].area, px, py);
-        // t accumulates by repeated addition, as the nodes have always been placed
-        double par = -1;
         for (int i = 0; i <= n; ++i) {
             double xi, eta;
-            side_point(t.line_side[l].side, par, &xi, &eta);
+            side_point(t.line_side[l].side, par[i], &xi, &eta);
             map_area(px, py, xi, eta, &g.line_point[l][i][0], &g.line_point[l][i][1]);
-            par += 2.0 / n;
         }
     }
+}
 
+void mesh_lines(const Topology& t, MeshGrid& g, FILE* out)
+{
+    const int n = g.n;
     std::fprintf(out, "%s", texts::line_start);
     g.line_node_count = 0;
     const int nk = t.key_count;
@@ -116,20 +233,17 @@ void mesh_areas(const BlockModel& m, const Topology& t, const MeshConfig& cfg, M
 {
     const int n = g.n;
     const int first_inner = t.key_count + g.line_node_count;
+    double par[max_partition + 1];
+    cell_parameters(n, par);
     g.inner_node_count = 0;
     g.cell_count = 0;
     for (int i = 0; i < m.ne; ++i) {
         double px[8], py[8];
         area_points(m, i, px, py);
-        const double step = 2.0 / n;
-        double eta = -1;
         for (int L = 1; L < n; ++L) {
-            eta += step;
-            double xi = -1;
             for (int M = 1; M < n; ++M) {
-                xi += step;
                 double xy[2];
-                map_area(px, py, xi, eta, &xy[0], &xy[1]);
+                map_area(px, py, par[M], par[L], &xy[0], &xy[1]);
                 int node = first_inner + ++g.inner_node_count;
                 std::fprintf(out, texts::area_node, node, xy[0], xy[1]);
                 g.node_grid[L][M] = node - 1;

@@ -42,20 +42,22 @@ void pelmiro(const MeshConfig& cfg, int argc, const char* const* argv, const Ope
     Topology& t = state.topo;
     MeshGrid& g = state.grid;
 
-    // 1. partition_number (and mesh_type); too many cells: the usage text only
+    // 1. partition_number (and mesh_type)
     MeshArgs a = read_arguments(cfg, argc, argv, console);
-    if (a.usage_only) return;
     g.n = a.n;
     g.mesh_type = a.mesh_type;
 
     // 2. no conditions, no marks
     clear_marks(m, t);
 
-    // 3. read the block model and work out its keypoints and lines; a model
-    //    that cannot be meshed is refused before any file is touched
+    // 3. read the block model, work out its keypoints and lines, and place the
+    //    points along them; a model that cannot be meshed, or whose mesh would
+    //    fold over itself, is refused before any file is touched
     Scanner sc = open(data2d_file);
     read_data2d(sc, m, cfg, console);
     build_topology(m, t);
+    place_line_points(m, t, g);
+    refuse_folded_areas(m, t, g);
 
     // 4. node.txt starts empty; the scratch files take their places with the solver input
     ScratchFiles scratch;
@@ -65,8 +67,8 @@ void pelmiro(const MeshConfig& cfg, int argc, const char* const* argv, const Ope
     write_keypoints(m, t, console);
     print_topology(m, t, console);
 
-    // 6. line points and line nodes
-    mesh_lines(m, t, g, console);
+    // 6. line nodes
+    mesh_lines(t, g, console);
 
     // 7. material lines of element.txt
     if (cfg.single_material)
@@ -87,7 +89,7 @@ void pelmiro(const MeshConfig& cfg, int argc, const char* const* argv, const Ope
     write_counts(m, t, g, cfg, state.counts);
 
     // 12. the solver input, then the scratch files it was made from
-    assemble_solver_input(cfg, g.mesh_type, console);
+    assemble_solver_input(cfg, g.mesh_type, [&](const char* file) { return scratch.read_back(file); }, console);
     scratch.commit();
 }
 

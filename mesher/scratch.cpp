@@ -1,8 +1,14 @@
 // The scratch rows, appended one call at a time.
 #include "mesher/scratch.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "kit/failure.h"
 #include "kit/outfile.h"
@@ -16,12 +22,38 @@ namespace {
 constexpr const char* scratch_files[] = {files::node, files::element, files::bound, files::force, files::init};
 static_assert(sizeof scratch_files / sizeof scratch_files[0] == ScratchFiles::count);
 
-// A scratch file's rows of this run, open for one call; closing checks that every byte got out.
+// The files of the run now making its mesh, for the row writers.
+const ScratchFiles* this_run = nullptr;
+
+int which(const char* file)
+{
+    for (int i = 0; i < ScratchFiles::count; ++i)
+        if (std::strcmp(scratch_files[i], file) == 0) return i;
+    assert(!"a scratch file of the mesher");
+    return 0;
+}
+
+// A scratch file's rows of this run, open for one call through a descriptor of
+// its own on the run's temporary file; closing checks that every byte got out.
 class Scratch {
 public:
-    Scratch(const char* file, const char* mode) : file_(file), fp_(std::fopen(temp_name(file).c_str(), mode))
+    // "w" starts the file again, "a" appends to it
+    Scratch(const char* file, const char* mode) : file_(file)
     {
-        if (!fp_) cannot_write(file_, errno);
+        assert(this_run);
+        const int fd = this_run->temp(file).fd();
+        const bool again = mode[0] == 'w';
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || (again && st.st_size > 0 && ::ftruncate(fd, 0) != 0) ||
+            ::lseek(fd, 0, again ? SEEK_SET : SEEK_END) < 0)
+            cannot_write(file_, errno);
+        const int own = ::dup(fd);
+        if (own >= 0) fp_ = ::fdopen(own, "w");
+        if (!fp_) {
+            const int err = errno;
+            if (own >= 0) ::close(own);
+            cannot_write(file_, err);
+        }
     }
     ~Scratch()
     {
@@ -41,31 +73,30 @@ public:
 
 private:
     const char* file_;
-    FILE* fp_;
+    FILE* fp_ = nullptr;
 };
 
 }  // namespace
 
 ScratchFiles::ScratchFiles()
+    : files_{TempFile(scratch_files[0]), TempFile(scratch_files[1]), TempFile(scratch_files[2]),
+             TempFile(scratch_files[3]), TempFile(scratch_files[4])}
 {
-    // a directory in the way would only show when the files move, after the solver input
-    for (const char* f : scratch_files) refuse_directory_in_the_way(f);
+    this_run = this;
 }
 
 ScratchFiles::~ScratchFiles()
 {
-    for (int i = 0; i < count; ++i)
-        if (!committed_[i]) std::remove(temp_name(scratch_files[i]).c_str());
+    if (this_run == this) this_run = nullptr;
 }
+
+const TempFile& ScratchFiles::temp(const char* file) const { return files_[which(file)]; }
+
+Scanner ScratchFiles::read_back(const char* file) const { return temp(file).read_back(); }
 
 void ScratchFiles::commit()
 {
-    for (int i = 0; i < count; ++i) {
-        if (committed_[i]) continue;
-        const char* f = scratch_files[i];
-        if (std::rename(temp_name(f).c_str(), f) != 0) cannot_write(f, errno);
-        committed_[i] = true;
-    }
+    for (TempFile& f : files_) f.move_into_place();
 }
 
 void nwrite(const char* file)

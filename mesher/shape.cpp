@@ -5,6 +5,12 @@
 
 namespace mesher {
 
+void cell_parameters(int n, double* t)
+{
+    t[0] = -1;
+    for (int i = 1; i <= n; ++i) t[i] = t[i - 1] + 2.0 / n;
+}
+
 double serendipity_shape(int k, double xi, double eta)
 {
     assert(k >= 0 && k < 8);

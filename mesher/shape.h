@@ -17,6 +17,11 @@ static constexpr int side_from[4] = {0, 2, 6, 0};
 static constexpr int side_to[4] = {2, 4, 4, 6};
 inline constexpr int side_mid(int s) { return 2 * s + 1; }
 
+// The n + 1 local parameters of n cells along a side, t[0] = -1 and each next
+// one the last plus 2 / n: repeated addition, as the nodes have always been
+// placed, so that every step that needs them finds the same values.
+void cell_parameters(int n, double* t);
+
 // N_k(xi, eta) of the eight-node serendipity element, k = 0..7.
 double serendipity_shape(int k, double xi, double eta);
 

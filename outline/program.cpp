@@ -23,8 +23,9 @@ void lindrove_tri01(Drawing& d, const Scanner* drawing)
         // 3. figures, boundary points and INPUT01.TXT
         zukei(d, files);
         files.commit();
-    } catch (const Failure&) {
-        // lindrove_tri02 must not go on to mesh the outline of an earlier drawing
+    } catch (...) {
+        // lindrove_tri02 must not go on to mesh the outline of an earlier drawing,
+        // whatever ended this run: a refusal or memory running out
         if (on_disk) unlink(outline_file);
         throw;
     }

@@ -86,7 +86,7 @@ Scanner OutlineFiles::read_back(Which file)
 {
     if (disk_[file]) {
         disk_[file]->finish();
-        return Scanner::open(disk_[file]->name(), disk_[file]->temp_path());
+        return disk_[file]->read_back();
     }
     Text& t = memory_[file];
     if (t.fp) {

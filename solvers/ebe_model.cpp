@@ -32,6 +32,15 @@ void needs_material(Scanner& sc, const ModelRecords& r)
     if (r.counts[count_nm] == 0) sc.refuse("the model has no material record");
 }
 
+// The last record is the one material set that every element uses; the ones
+// before it are read and dropped.
+void conductivity_can_exist(Scanner& sc, const ModelRecords& r) { check_conductivity(sc, r, r.counts[count_nm] - 1); }
+
+void material_can_exist(Scanner& sc, const ModelRecords& r)
+{
+    check_structural_material(sc, r, r.counts[count_nm] - 1);
+}
+
 }  // namespace
 
 void subinput(Scanner& sc, EbeModel& m, LoadKind loads, FILE* echo)
@@ -42,7 +51,8 @@ void subinput(Scanner& sc, EbeModel& m, LoadKind loads, FILE* echo)
         true,   // needs nodes
         false,  // element materials are read and ignored
         false,  // checks before the echo
-        nullptr, needs_material, nullptr,
+        nullptr, needs_material,
+        heat ? conductivity_can_exist : material_can_exist,
     };
     const ModelRecords r = read_model_records(sc, heat ? heat_names_table : model_names,
                                               heat ? model_echo::heat : model_echo::force, rules, echo);

@@ -47,7 +47,7 @@ void culc_node_str(OutFile& elm, int rows_per_element, const ElementNodes& mesh,
     setw2(table, stride, mesh.np, 4);
     elm.finish();
     std::printf("Read <%s>\n", elm.name().c_str());
-    Scanner sc = Scanner::open(elm.name(), elm.temp_path());
+    Scanner sc = elm.read_back();
     for (int e = 0; e < mesh.ne; ++e) {
         const int* nodes = mesh.ndn + static_cast<long>(e) * mesh.stride;
         for (int r = 0; r < rows_per_element; ++r) {

@@ -1,6 +1,7 @@
 // nalvik.txt: header, nodes, materials, elements, boundary and load records.
 #include "solvers/subinput.h"
 
+#include "kit/model_checks.h"
 #include "solvers/model_echo.h"
 #include "solvers/model_tables.h"
 
@@ -31,7 +32,8 @@ void subinput(Scanner& sc, Structure& s, FILE* echo)
         true,   // needs nodes
         true,   // checks element materials
         false,  // checks before the echo
-        nullptr, nullptr, nullptr,
+        nullptr, nullptr,
+        refuse_impossible_materials,
     };
     const EchoForms& forms = s.k == 4 ? model_echo::quad : model_echo::tri;
     const ModelRecords r = read_model_records(sc, model_names, forms, rules, echo);

@@ -232,6 +232,31 @@ TEST(Refusals, AnsweringAboveTheTableLimitAsksAgain)
     EXPECT_NE(r.out.find(" NTOTAL=4001\n TOTAL NUMBER OF NODES = ? \n NTOTAL=12\n"), std::string::npos);
 }
 
+TEST(Refusals, AnAnswerOutOfRangeThatEndsTheInputSaysWhy)
+{
+    // the holed square holds 8 boundary nodes and 1 inner point: 9 nodes read
+    const struct { const char* answers; const char* why; } cases[] = {
+        {"5000\n", "5000 is over the limit of 4000 nodes"},
+        {"4001\n", "4001 is over the limit of 4000 nodes"},
+        {"3\n", "3 is under the 9 nodes read from INPUT01.TXT"},
+        {"-7\n", "-7 is under the 9 nodes read from INPUT01.TXT"},
+        // the last answer asked again is the one the input ended after
+        {"5000\n8\n", "8 is under the 9 nodes read from INPUT01.TXT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        Sandbox box;
+        box.write("nalvik.txt", "an earlier mesh\n");
+        RunResult r = run_holed_square(box, c.answers);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, std::string("lindrove_tri02: standard input: ") + c.why + "\n");
+        EXPECT_EQ(last_two_lines(r.out), " ***ERROR IN SUBROUTINE FINE***\n ***TOTAL NUMBER OF NODES NOT READ***\n");
+        EXPECT_NE(r.out.find(" TOTAL NUMBER OF NODES = ? \n ***ERROR IN SUBROUTINE FINE***"), std::string::npos)
+            << "asked again before the input ended";
+        EXPECT_EQ(box.read("nalvik.txt"), "an earlier mesh\n");
+    }
+}
+
 TEST(ListDirectedReads, LayoutsOfOneDescriptionReadAlike)
 {
     // the lists on several lines, blanks and commas mixed, extra values after each

@@ -46,12 +46,6 @@ TEST_P(Unwritable, ReadOnlyDirectoryKeepsEveryFile)
     }
 }
 
-// An output is written beside its place and moved there once all are written.
-bool disk_full_under(const Sandbox& box, const std::string& output)
-{
-    return symlink("/dev/full", box.path(output + ".tmp").c_str()) == 0;
-}
-
 bool directory_at(const Sandbox& box, const std::string& output)
 {
     std::remove(box.path(output).c_str());
@@ -64,22 +58,24 @@ TEST_P(Unwritable, ALaterOutputThatCannotBeWrittenKeepsTheEarlierOnes)
     struct Case {
         std::string output;
         const char* what;
-        bool (*block)(const Sandbox&, const std::string&);
+        bool (*block)(const Sandbox&, const std::string&);  // nullptr: the disk is full under the output
         const char* reason;
     };
     // the disk fills while each output in turn is written; a directory stands where
     // the run's last output goes (the others have their place in each program's refusals)
     std::vector<Case> cases;
-    for (const std::string& o : p.outputs) cases.push_back({o, "a full disk", disk_full_under, "No space left on device"});
+    for (const std::string& o : p.outputs) cases.push_back({o, "a full disk", nullptr, "No space left on device"});
     cases.push_back({p.outputs.back(), "a directory in the way", directory_at, "Is a directory"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output + ": " + c.what);
         Sandbox box;
         after_earlier_run(box, p);
-        ASSERT_TRUE(c.block(box, c.output));
+        if (c.block) {
+            ASSERT_TRUE(c.block(box, c.output));
+        }
         Files expected = box.snapshot();
         if (p.removed_on_failure) expected.erase(p.removed_on_failure);
-        RunResult r = run_job(box, p.later);
+        RunResult r = c.block ? run_job(box, p.later) : run_with_disk_full_under(box, p.later, c.output);
         EXPECT_EQ(r.status, 5);
         EXPECT_EQ(r.err, p.later.program + ": " + c.output + ": cannot be written: " + c.reason + "\n");
         EXPECT_EQ(differences(expected, box.snapshot()), "");

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,4 +87,17 @@ std::string make_unwritable(Sandbox& box)
     default:
         return "uid 65534 cannot look into " + dir;
     }
+}
+
+RunResult run_with_disk_full_under(const Sandbox& box, const Job& job, const std::string& output)
+{
+    return box.run_prepared(job.program, job.args, job.input, [&output] {
+        setenv("LD_PRELOAD", SUITE_DISK_FULL_LIBRARY, 1);
+        setenv("SUITE_DISK_FULL_UNDER", output.c_str(), 1);
+        // the sanitizers' runtime then comes second in the list of libraries, which is
+        // all right for the little this library does
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string options = asan && *asan ? std::string(asan) + ":" : "";
+        setenv("ASAN_OPTIONS", (options + "verify_asan_link_order=0").c_str(), 1);
+    });
 }

@@ -1,5 +1,5 @@
 // The assembler reads all five scratch files before it writes the solver input:
-// this run's rows of each, beside it under its temporary name.
+// this run's rows of each, as the run hands them over.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kit/outfile.h"
+#include "kit/inputs.h"
 #include "mesher/assemble.h"
 #include "sandbox.h"
 
@@ -34,7 +34,8 @@ const char* const assembled =
     "1\t1\t1\t0.000000\t0.000000\n"
     "2\t0.000000\t-10.000000\n";
 
-// Runs the assembler in the sandbox's directory; returns the console and the refusal, if any.
+// Runs the assembler in the sandbox's directory on the scratch rows it holds
+// under the scratch files' names; returns the console and the refusal, if any.
 std::string assemble_in(const Sandbox& box, std::string* refusal)
 {
     char here[4096];
@@ -44,7 +45,7 @@ std::string assemble_in(const Sandbox& box, std::string* refusal)
     size_t len = 0;
     FILE* out = open_memstream(&buf, &len);
     try {
-        assemble_solver_input(pelmiro_const_config, 0, out);
+        assemble_solver_input(pelmiro_const_config, 0, open_input, out);
     } catch (const Failure& f) {
         EXPECT_EQ(f.status(), Status::input);
         *refusal = f.file() + ": " + f.what();
@@ -61,7 +62,7 @@ std::string assemble_in(const Sandbox& box, std::string* refusal)
 TEST(Assembler, CopiesTheScratchRowsIntoTheSolverInput)
 {
     Sandbox box;
-    for (const auto& f : scratch) box.write(temp_name(f[0]), f[1]);
+    for (const auto& f : scratch) box.write(f[0], f[1]);
     std::string refusal;
     std::string console = assemble_in(box, &refusal);
     EXPECT_EQ(refusal, "");
@@ -86,12 +87,12 @@ TEST(Assembler, ABrokenScratchFileLeavesTheSolverInputAsItWas)
     };
     for (const Case& c : cases) {
         Sandbox box;
-        for (const auto& f : scratch) box.write(temp_name(f[0]), f[1]);
+        for (const auto& f : scratch) box.write(f[0], f[1]);
         box.write("nalvik.txt", "an earlier solver input\n");
         if (c.text)
-            box.write(temp_name(scratch[c.file][0]), c.text);
+            box.write(scratch[c.file][0], c.text);
         else
-            std::remove(box.path(temp_name(scratch[c.file][0])).c_str());
+            std::remove(box.path(scratch[c.file][0]).c_str());
         auto before = box.snapshot();
         std::string refusal;
         std::string console = assemble_in(box, &refusal);

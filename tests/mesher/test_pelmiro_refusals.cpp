@@ -60,13 +60,14 @@ TEST(Refusals, BadCommandLinesPrintTheUsageAndTouchNothing)
         {"pelmiro_tri", {}, 1, "the partition_number is missing"},
         {"pelmiro_hea", {"x"}, 1, "the partition_number 'x' is not a number"},
         {"pelmiro_flu", {"0", "3"}, 1, "the partition_number 0 is below 1"},
-        // more cells than the mesher holds: the usage text and a clean end
-        {"pelmiro_const", {"21", "0"}, 0, nullptr},
-        {"pelmiro_const", {"21", "7"}, 0, nullptr},
-        {"pelmiro_const", {"99999999999", "0"}, 0, nullptr},
-        {"pelmiro_tri", {"21"}, 0, nullptr},
-        {"pelmiro_hea", {"30", "1"}, 0, nullptr},
-        {"pelmiro_flu", {"100"}, 0, nullptr},
+        // more cells than the mesher holds: a refusal too, so that "pelmiro_const 21 0 &&
+        // nalvik_tri" does not go on to analyse the mesh of an earlier run
+        {"pelmiro_const", {"21", "0"}, 1, "the partition_number 21 is over 20"},
+        {"pelmiro_const", {"21", "7"}, 1, "the partition_number 21 is over 20"},
+        {"pelmiro_const", {"99999999999", "0"}, 1, "the partition_number 2147483647 is over 20"},
+        {"pelmiro_tri", {"21"}, 1, "the partition_number 21 is over 20"},
+        {"pelmiro_hea", {"30", "1"}, 1, "the partition_number 30 is over 20"},
+        {"pelmiro_flu", {"100"}, 1, "the partition_number 100 is over 20"},
     };
     for (const Case& c : cases) {
         std::string what = c.program;

@@ -2,11 +2,15 @@
 // read keeps, what a save writes back, and the view fitted to the model.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "fresh_state.h"
 #include "prepost/model_file.h"
@@ -258,7 +262,7 @@ TEST(ModelWrite, SavesWhatWasReadInTheRowForms)
     EXPECT_EQ(c.err, "");
     EXPECT_EQ(dir.box().read("nalvik.txt"), plate_saved);
     EXPECT_EQ(k->bound_count, 1) << "the recount";
-    EXPECT_FALSE(dir.box().exists("nalvik.txt.tmp"));
+    EXPECT_EQ(dir.box().snapshot().size(), 1u) << "a temporary file is left";
 }
 
 TEST(ModelWrite, ASavedModelReadsBackAsTheSameModel)
@@ -443,23 +447,69 @@ TEST(ModelWrite, AFailedWriteSaysSoAndKeepsTheOldFile)
         const char* what;
         const char* message;
         void (*block)(const Sandbox&);
+        const char* left;  // what then stands at nalvik.txt
     };
     const Case cases[] = {
-        {"the disk is full", "korvanta: nalvik.txt: cannot be written: No space left on device\n",
-         [](const Sandbox& b) { ASSERT_EQ(symlink("/dev/full", b.path("nalvik.txt.tmp").c_str()), 0); }},
-        {"no room for the file", "korvanta: nalvik.txt: cannot be written: Is a directory\n",
-         [](const Sandbox& b) { ASSERT_EQ(mkdir(b.path("nalvik.txt.tmp").c_str(), 0755), 0); }},
+        // no file may grow past 128 bytes: the saved model is longer, the console lines are not
+        {"the file cannot grow", "korvanta: nalvik.txt: cannot be written: File too large\n", nullptr, plate},
+        {"a directory in the way", "korvanta: nalvik.txt: cannot be written: Is a directory\n",
+         [](const Sandbox& b) {
+             ASSERT_EQ(std::remove(b.path("nalvik.txt").c_str()), 0);
+             ASSERT_EQ(mkdir(b.path("nalvik.txt").c_str(), 0755), 0);
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WorkDir dir;
         auto k = read_plate(dir);
-        c.block(dir.box());
-        const Console out = console_and_errors_of([&] { write_model(*k); });
+        Console out;
+        if (c.block) {
+            c.block(dir.box());
+            out = console_and_errors_of([&] { write_model(*k); });
+        } else {
+            rlimit was;
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+            rlimit small = was;
+            small.rlim_cur = 128;
+            void (*had)(int) = std::signal(SIGXFSZ, SIG_IGN);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+            out = console_and_errors_of([&] { write_model(*k); });
+            setrlimit(RLIMIT_FSIZE, &was);
+            std::signal(SIGXFSZ, had);
+        }
         EXPECT_EQ(out.out, "") << "no Write line";
         EXPECT_EQ(out.err, c.message);
-        EXPECT_EQ(dir.box().read("nalvik.txt"), plate);
+        if (c.left)
+            EXPECT_EQ(dir.box().read("nalvik.txt"), c.left);
+        else
+            EXPECT_TRUE(dir.box().snapshot().count("nalvik.txt") == 0) << "the directory is still there";
+        EXPECT_EQ(dir.box().snapshot().size(), c.left ? 1u : 0u) << "a temporary file is left";
     }
+}
+
+// Whatever stands at the save's temporary names is passed over, not followed:
+// a directory, a link to another file, a FIFO (which would hold the window
+// forever). The save takes the next free name and the model is written whole.
+TEST(ModelWrite, ASaveFollowsNoLinkOrFifoAtItsTemporaryNames)
+{
+    WorkDir dir;
+    auto k = read_plate(dir);
+    const Sandbox& b = dir.box();
+    b.write("elsewhere.txt", "a file of the user's\n");
+    const std::string own = "nalvik.txt." + std::to_string(getpid());
+    ASSERT_EQ(mkdir(b.path(own + ".tmp").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(b.path("elsewhere.txt").c_str(), b.path(own + ".1.tmp").c_str()), 0);
+    ASSERT_EQ(mkfifo(b.path(own + ".2.tmp").c_str(), 0644), 0);
+    const Console out = console_and_errors_of([&] { write_model(*k); });
+    EXPECT_EQ(out.err, "");
+    EXPECT_EQ(b.read("nalvik.txt"), plate_saved);
+    EXPECT_EQ(b.read("elsewhere.txt"), "a file of the user's\n");
+    struct stat st;
+    EXPECT_TRUE(lstat(b.path(own + ".tmp").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    EXPECT_TRUE(lstat(b.path(own + ".1.tmp").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+    EXPECT_TRUE(lstat(b.path(own + ".2.tmp").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    EXPECT_FALSE(b.exists(own + ".3.tmp")) << "the save's own temporary file is left";
 }
 
 // A plate 2 by 1 of two materials, held on its left edge and pulled on its

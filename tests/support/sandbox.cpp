@@ -144,6 +144,13 @@ RunResult Sandbox::run_killed(const std::string& program, const std::vector<std:
     return launch(program, args, input, timeout, &now);
 }
 
+RunResult Sandbox::run_prepared(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& input, const std::function<void()>& in_child,
+                                double timeout) const
+{
+    return launch(program, args, input, timeout, nullptr, &in_child);
+}
+
 namespace {
 
 // In the child before exec: a line on its standard error and an end that no program of the suite gives.
@@ -159,7 +166,8 @@ namespace {
 }  // namespace
 
 RunResult Sandbox::launch(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& input, double timeout, const std::function<bool(pid_t)>* now) const
+                          const std::string& input, double timeout, const std::function<bool(pid_t)>* now,
+                          const std::function<void()>* in_child) const
 {
     RunResult r;
     const std::string in_path = root_ + "/stdin", out_path = root_ + "/stdout", err_path = root_ + "/stderr";
@@ -178,6 +186,7 @@ RunResult Sandbox::launch(const std::string& program, const std::vector<std::str
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        if (in_child) (*in_child)();
         std::vector<char*> argv;
         for (auto& a : argv_s) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

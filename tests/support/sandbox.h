@@ -45,6 +45,15 @@ public:
                          const std::string& input, const std::function<bool(pid_t)>& now,
                          double timeout = 60) const;
 
+    // Like run(), but `in_child` is called in the started process, in the working
+    // directory with its standard streams in place, just before the program
+    // replaces it: the program keeps its process id, so names made from getpid()
+    // there are the program's own, and what it sets in the environment (or a
+    // limit on memory) is the program's.
+    RunResult run_prepared(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& input, const std::function<void()>& in_child,
+                           double timeout = 60) const;
+
     // Later runs start their program as this user and group, without supplementary
     // groups (a test run by root can only see refusals to write that way). The
     // child enters the working directory and opens the program before the change,
@@ -54,7 +63,8 @@ public:
 
 private:
     RunResult launch(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-                     double timeout, const std::function<bool(pid_t)>* now) const;
+                     double timeout, const std::function<bool(pid_t)>* now,
+                     const std::function<void()>* in_child = nullptr) const;
 
     std::string root_, work_;
     bool as_other_ = false;
