@@ -97,10 +97,10 @@ void read_lists(Scanner& sc, Outline& in)
 
 }  // namespace
 
-Scanner open_outline()
+Scanner open_outline(const OpenInput& open)
 {
     try {
-        return Scanner::open(outline_file);
+        return open(outline_file);
     } catch (const Failure& f) {
         refused(f);
     }

@@ -3,13 +3,13 @@
 
 #include "delaunay/tables.h"
 #include "kit/files.h"
+#include "kit/inputs.h"
 #include "kit/scan.h"
 
 namespace delaunay {
-using namespace kit;
 
-// Opens INPUT01.TXT; a missing or unreadable file: the INPUT pair.
-Scanner open_outline();
+// Opens INPUT01.TXT through `open`; a missing or unreadable file: the INPUT pair.
+kit::Scanner open_outline(const kit::OpenInput& open);
 
 // Reads the boundary description (list-directed reads: each starts on a new line,
 // commas separate like blanks) and refuses, with the INPUT pair, what cannot be
@@ -17,9 +17,9 @@ Scanner open_outline();
 // turn, coincident points, a box of no size, a node or inner point on a boundary segment
 // of which it is no end, an exterior boundary that starts inside another, a hole that
 // lies outside every exterior boundary.
-void input(Scanner& sc, Outline& in);
+void input(kit::Scanner& sc, Outline& in);
 
 // The geometric part of the checks, on the points as read.
-void check_outline(const Outline& in, const Scanner& sc);
+void check_outline(const Outline& in, const kit::Scanner& sc);
 
 }  // namespace delaunay

@@ -15,21 +15,21 @@
 // with a non-zero status.
 #include <cstdio>
 
-#include "delaunay/program.h"
+#include "delaunay/steps.h"
 #include "delaunay/tables.h"
 #include "kit/failure.h"
+#include "kit/run.h"
 
 using namespace kit;
 using namespace delaunay;
 
 namespace {
 
-Outline outline;
-Mesh mesh;
+Tables tables;  // zero at start, as every table of the program
 
 }  // namespace
 
 int main()
 {
-    return guarded_main("lindrove_tri02", [] { lindrove_tri02(outline, mesh, stdin); });
+    return guarded_main("lindrove_tri02", [] { lindrove_tri02(tables, Run{}, stdin); });
 }

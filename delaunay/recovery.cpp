@@ -1,4 +1,5 @@
 // Boundary recovery: insertion of boundaries, search of the crossed chain, re-triangulation.
+// Its echo lines are the system's to the byte, their spacing included.
 #include "delaunay/recovery.h"
 
 #include <cassert>
@@ -223,6 +224,12 @@ void clip_ears(int n, const int* list, const double* X, const double* Y, Local& 
         // after a cut the sweep goes on with the triple that starts at the ear's third node
         for (int i = 0; i + 1 < cnt && cnt > 2; ++i) {
             int P = v[i], Q = v[i + 1], R = v[(i + 2) % cnt];
+            // only a corner that certainly turns counter-clockwise is an ear: the
+            // determinant's rounding error is below 3.4e-16 times the sum of its two
+            // products, and for nodes of the unit square, where the mesh is made, each
+            // product is at most 1, so the error stays under 7e-16; a value not above
+            // 1e-15 may be a straight or clockwise corner in exact terms, and its cut
+            // would make a triangle of no area or one turned over
             if (!(orient_det(X[P], Y[P], X[Q], Y[Q], X[R], Y[R]) > 1e-15)) continue;
             bool empty = true;
             for (int j = 0; j < cnt && empty; ++j) {
@@ -335,7 +342,7 @@ void poly(Mesh& m, int start, int target)
     assert(links_hold(m, path + 1, m.NPATH));
 }
 
-void bougen(Mesh& m, int r, int count, int capacity)
+void bougen(Mesh& m, int r, int count, int capacity, FILE* console)
 {
     clear_ipos(m);
     for (int k = 1; k <= count; ++k) m.IPOS[m.NODES[k]] = k;
@@ -347,7 +354,7 @@ void bougen(Mesh& m, int r, int count, int capacity)
     }
     for (int k = 1; k <= count; ++k) {
         int cur = m.NODES[k], next = m.NODES[k % count + 1];
-        std::printf(" NODE NUMBER = %5d\n", cur);
+        std::fprintf(console, " NODE NUMBER = %5d\n", cur);
         if (next > nstart && k < count) {
             delaun(m, r, next, next, capacity);
             ++inserted;
@@ -361,13 +368,13 @@ void bougen(Mesh& m, int r, int count, int capacity)
     m.NNODE += inserted;
 }
 
-void rough(Mesh& m, const Outline& in)
+void rough(Mesh& m, const Outline& in, FILE* console)
 {
     const int n = in.points();
     for (int i = 1; i <= in.n_exterior; ++i) {
-        std::printf(" EXTERIOR BOUNDARY NUMBER= %5d\n", i);
+        std::fprintf(console, " EXTERIOR BOUNDARY NUMBER= %5d\n", i);
         for (int k = 1; k <= in.exterior_count[i]; ++k) m.NODES[k] = in.exterior_order[i][k];
-        bougen(m, 0, in.exterior_count[i], n);
+        bougen(m, 0, in.exterior_count[i], n, console);
         for (int t = 1; t <= m.NELEM; ++t)
             if (m.REGION[t] == 0 && turn_of_positions(m, t) > 0) m.REGION[t] = i;
     }
@@ -375,18 +382,18 @@ void rough(Mesh& m, const Outline& in)
     if (m.NNODE != in.exterior_nodes())
         stop(Pair::rough_nodes, strf("the exterior lists name %d nodes, not %d", m.NNODE, in.exterior_nodes()));
     for (int j = 1; j <= in.n_interior; ++j) {
-        std::printf(" INTERIOR BOUNDARY NUMBER = %5d\n", j);
+        std::fprintf(console, " INTERIOR BOUNDARY NUMBER = %5d\n", j);
         for (int k = 1; k <= in.interior_count[j]; ++k) m.NODES[k] = m.NNODE + k;
         int first = m.NNODE + 1;
         int r = m.REGION[locate(m, m.X[first], m.Y[first])];
-        bougen(m, r, in.interior_count[j], n);
+        bougen(m, r, in.interior_count[j], n, console);
         for (int t = 1; t <= m.NELEM; ++t)
             if (m.REGION[t] == r && turn_of_positions(m, t) < 0) m.REGION[t] = 0;
     }
     clear_ipos(m);
     for (int k = 1; k <= in.n_inner_point; ++k) {
         int p = ++m.NNODE;
-        std::printf(" INNER POINT NUMBER = %5d\n", p);
+        std::fprintf(console, " INNER POINT NUMBER = %5d\n", p);
         int t = locate(m, m.X[p], m.Y[p]);
         delaun(m, m.REGION[t], p, p, n);
     }

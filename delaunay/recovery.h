@@ -1,5 +1,6 @@
 // Boundary recovery: the first constrained triangulation of boundaries and inner points.
 #pragma once
+#include <cstdio>
 
 #include "delaunay/kernel.h"
 #include "delaunay/tables.h"
@@ -9,12 +10,14 @@ namespace delaunay {
 // Inserts every exterior boundary, every hole and the inner points, forces every
 // boundary segment into the triangulation and marks the regions: triangles inside
 // exterior i get region i, those inside a hole region 0 again. Afterwards NNODE is
-// the number of points read (else ROUGH).
-void rough(Mesh& m, const Outline& in);
+// the number of points read (else ROUGH). Each boundary, each node of it and each inner
+// point is echoed on `console` as it is taken.
+void rough(Mesh& m, const Outline& in, FILE* console);
 
 // Inserts the `count` nodes of NODES in region r and enforces every segment between
-// consecutive nodes. Keeps the kernel's invariants; afterwards every segment is an edge.
-void bougen(Mesh& m, int r, int count, int capacity);
+// consecutive nodes, echoing each node on `console`. Keeps the kernel's invariants;
+// afterwards every segment is an edge.
+void bougen(Mesh& m, int r, int count, int capacity, FILE* console);
 
 // The chain of triangles of region r that the missing segment start-target crosses,
 // into IPATH (IPATH(1) touches the target, IPATH(NPATH) the start). Unreachable

@@ -1,4 +1,5 @@
 // Refinement: the target dialogue, the distortion ranking and the edge splits.
+// The prompt and echo lines are the system's to the byte, blanks included.
 #include "delaunay/refine.h"
 
 #include <algorithm>
@@ -148,7 +149,7 @@ void remesh(Mesh& m, int t, int e, int l, int f, int p)
     swap_loop(m, p, top, p);
 }
 
-void fine(Mesh& m, int ntotal)
+void fine(Mesh& m, int ntotal, FILE* console)
 {
     if (ntotal <= m.NNODE) return;
     for (int t = 1; t <= MXE; ++t) m.IFLAG[t] = 1;
@@ -175,7 +176,7 @@ void fine(Mesh& m, int ntotal)
             const int p = ++m.NNODE;
             m.X[p] = (m.X[B] + m.X[A]) / 2;
             m.Y[p] = (m.Y[B] + m.Y[A]) / 2;
-            std::printf(" NEW POINT NUMBER = %5d\n", p);
+            std::fprintf(console, " NEW POINT NUMBER = %5d\n", p);
             remesh(m, t, e, l, f, p);
 
             if (m.REGION[t] == m.REGION[l]) {

@@ -14,8 +14,9 @@ int ask_total(int nnode, FILE* in, FILE* out);
 
 // Splits the longest edge of the most distorted triangle inside the domain, again
 // and again, until the mesh holds ntotal nodes. Keeps the kernel's invariants and
-// NELEM = 2 NNODE + 1 (the super triangle still counts).
-void fine(Mesh& m, int ntotal);
+// NELEM = 2 NNODE + 1 (the super triangle still counts). Each new node is echoed on
+// `console`.
+void fine(Mesh& m, int ntotal, FILE* console);
 
 // Distortion of triangle t: the sum of the deviations of its angles from 60 degrees,
 // and iv, the edge opposite its largest angle (ties to the lower edge).

@@ -1,4 +1,4 @@
-// Raising and printing the mesher's error pairs.
+// Raising and printing the mesher's error pairs (their fixed texts are in stop.h).
 #include "delaunay/stop.h"
 
 #include <cstdio>
@@ -8,10 +8,10 @@ using namespace kit;
 
 void stop(Pair pair, const std::string& what) { throw Stop(pair, "", what); }
 
-void print_pair(Pair pair)
+void print_pair(Pair pair, FILE* console)
 {
     const PairText& p = pair_text[static_cast<int>(pair)];
-    std::printf("%s\n%s\n", p.routine, p.reason);
+    std::fprintf(console, "%s\n%s\n", p.routine, p.reason);
 }
 
 }  // namespace delaunay

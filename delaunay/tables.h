@@ -69,6 +69,12 @@ struct Mesh {
     int NCAND = 0;
 };
 
+// The tables of lindrove_tri02: the boundary description as read and the mesh made of it.
+struct Tables {
+    Outline outline;
+    Mesh mesh;
+};
+
 inline int nx(int b) { return b == 2 ? 0 : b + 1; }   // the next position, cyclically
 inline int pv(int b) { return b == 0 ? 2 : b - 1; }   // the previous position
 

@@ -2,7 +2,13 @@
 #include "invariants.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "delaunay/input.h"
+#include "delaunay/recovery.h"
+#include "mesh_check.h"
+
+using namespace kit;
 using namespace delaunay;
 
 namespace {
@@ -83,32 +89,10 @@ std::unique_ptr<Mesh> super_mesh(const std::vector<std::pair<double, double>>& n
     return m;
 }
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-
-#include "delaunay/input.h"
-#include "mesh_check.h"
-#include "delaunay/recovery.h"
-
-using namespace kit;
-using namespace delaunay;
-
-Quiet::Quiet()
+FILE* nowhere()
 {
-    std::fflush(stdout);
-    saved = dup(1);
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    close(null);
-}
-
-Quiet::~Quiet()
-{
-    std::fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
+    static FILE* sink = std::fopen("/dev/null", "w");
+    return sink;
 }
 
 std::unique_ptr<Mesh> first_triangulation(const BoundaryDescription& d, Outline& in)
@@ -122,8 +106,7 @@ std::unique_ptr<Mesh> first_triangulation(const BoundaryDescription& d, Outline&
     std::vector<std::pair<double, double>> pts;
     for (const Point& p : d.points) pts.push_back({(p.x - xmin) / size, (p.y - ymin) / size});
     auto m = super_mesh(pts);
-    Quiet q;
-    rough(*m, in);
+    rough(*m, in, nowhere());
     return m;
 }
 

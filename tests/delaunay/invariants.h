@@ -1,5 +1,6 @@
 // What every triangulation in hand must satisfy, checked from the tables alone.
 #pragma once
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,9 +8,6 @@
 
 #include "delaunay/stop.h"
 #include "delaunay/tables.h"
-
-using namespace kit;
-using namespace delaunay;
 
 // Counter-clockwise triangles of positive area, mirrored links, node lists that
 // hold exactly the triangles of each node; one line per violation.
@@ -24,12 +22,8 @@ std::unique_ptr<delaunay::Mesh> super_mesh(const std::vector<std::pair<double, d
 
 struct BoundaryDescription;
 
-// Silences standard output (the stages' trace) while it lives.
-struct Quiet {
-    Quiet();
-    ~Quiet();
-    int saved;
-};
+// Where the stages' echo goes in the unit tests: nowhere.
+FILE* nowhere();
 
 // Reads the description as the mesher does and builds its first triangulation in
 // the unit box (points shifted and scaled as the mesher normalises them).

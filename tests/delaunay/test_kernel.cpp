@@ -13,8 +13,6 @@
 using namespace kit;
 using namespace delaunay;
 
-using namespace delaunay;
-
 
 TEST(Kernel, InsertionOfRandomPointsIsDelaunayWithFullAdjacency)
 {

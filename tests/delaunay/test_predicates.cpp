@@ -8,8 +8,6 @@
 
 using namespace delaunay;
 
-using namespace delaunay;
-
 TEST(Predicates, ThetaUsesSinglePrecisionPi)
 {
     // a right angle is exactly half of pi rounded to single precision

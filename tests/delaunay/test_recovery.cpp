@@ -15,8 +15,6 @@
 using namespace kit;
 using namespace delaunay;
 
-using namespace delaunay;
-
 
 TEST(EarClipping, AfterACutTheSweepGoesOnFromTheEarsThirdNode)
 {

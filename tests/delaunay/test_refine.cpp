@@ -16,17 +16,14 @@
 using namespace kit;
 using namespace delaunay;
 
-using namespace delaunay;
-
 namespace {
 
 std::unique_ptr<Mesh> refined(const BoundaryDescription& d, int target, std::unique_ptr<Outline>& in)
 {
     in = std::make_unique<Outline>();
     auto m = first_triangulation(d, *in);
-    Quiet q;
     for (int p = 1; p <= m->NNODE; ++p) m->IFIX[p] = 1;
-    fine(*m, target);
+    fine(*m, target, nowhere());
     return m;
 }
 

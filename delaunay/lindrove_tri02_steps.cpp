@@ -1,5 +1,5 @@
 // The steps of lindrove_tri02, from the boundary description to the mesh.
-#include "delaunay/program.h"
+#include "delaunay/steps.h"
 
 #include "delaunay/input.h"
 #include "delaunay/model.h"
@@ -9,20 +9,20 @@
 namespace delaunay {
 using namespace kit;
 
-void lindrove_tri02(Outline& in, Mesh& m, FILE* answers, const Scanner* description)
+void lindrove_tri02(Tables& tables, const Run& run, FILE* answers)
 {
     try {
         // 1. read and check the boundary description
-        Scanner sc = description ? *description : open_outline();
-        input(sc, in);
+        Scanner sc = open_outline(run.open);
+        input(sc, tables.outline);
 
         // 2. mesh it to the node count answered
-        model(in, m, answers);
+        model(tables.outline, tables.mesh, run.console, answers);
 
         // 3. write the mesh
-        if (!description) data(m);
+        if (run.outputs == Outputs::written) data(tables.mesh);
     } catch (const Stop& s) {
-        print_pair(s.pair());
+        print_pair(s.pair(), run.console);
         throw;
     }
 }
