@@ -1,4 +1,5 @@
-// Reads the entities of the drawing's ENTITIES section group by group and writes their records.
+// Reads the entities of the drawing's ENTITIES section group by group, each into the values its
+// records are written from; tells what is left out.
 #include "outline/dxf_reader.h"
 
 #include <algorithm>
@@ -10,19 +11,15 @@
 
 #include "kit/failure.h"
 #include "kit/scan.h"
-#include "outline/drawing.h"
 #include "outline/dxf_groups.h"
+#include "outline/record_writer.h"
 #include "outline/spline.h"
+#include "outline/warnings.h"
 
 namespace outline {
 using namespace kit;
 
 namespace {
-
-// The entities that make outlines (and POINT, which is listed and then passed over).
-enum Kind { k_lwpolyline, k_spline, k_line, k_arc, k_circle, k_ellipse, k_point, kind_count };
-constexpr const char* kind_names[] = {"LWPOLYLINE", "SPLINE", "LINE", "ARC", "CIRCLE", "ELLIPSE", "POINT"};
-static_assert(sizeof kind_names / sizeof kind_names[0] == kind_count, "one name per entity kind");
 
 // Entities of other kinds are left out, each kind with its reason; the vertices and
 // attributes of a POLYLINE or INSERT are reported with it.
@@ -74,18 +71,7 @@ constexpr int max_vertices = max_entities + 1;
 // A knot vector holds the control points and the degree plus one.
 constexpr int max_knots = max_vertices + 32;
 
-// Coordinates, centres and radii of the outline stay within this, so that the squares and
-// products its distances, angles and areas take of them stay finite.
-constexpr double max_size = 1e150;
-
 constexpr double two_pi = 6.283185307179586;
-constexpr double deg_per_rad = 57.29577951308232;
-
-// A curve value (an ellipse's ratio and parameters, an arc's angles) keeps the four
-// decimals of every value in out.txt while they put the curve's points within this of
-// where the drawing has them, a hundredth of the tolerance at which outline ends meet;
-// a curve of many units gets the digits that bring its ends back onto its neighbours'.
-constexpr double max_shift = 1e-3;
 
 // One entity of the ENTITIES section: its data groups up to the next group 0.
 struct Entity {
@@ -116,17 +102,6 @@ Entity collect(DxfGroups& g, const DxfGroup& start)
     return e;
 }
 
-// One entity as read, in drawing coordinates, before any of its records is written.
-struct Found {
-    Kind kind;
-    // line x1 y1 x2 y2; arc cx cy r a1 a2; circle cx cy r; ellipse cx cy mx my ratio t1 t2; point x y
-    double v[7];
-    std::vector<double> xy;     // polyline vertices or spline points, x and y in turn
-    std::vector<double> bulge;  // polyline: the arc from each vertex to the next
-    bool closed = false;        // a polyline whose last vertex joins its first
-    std::string pairs;          // the spline's groups, echoed as they were read
-};
-
 enum Got { got, absent, bad };
 
 // A value derived from an entity (a point, a centre, a radius, an axis) is not finite, or
@@ -150,7 +125,7 @@ Got value_of(const Entity& e, int code, double& v)
 struct Reading {
     const DxfGroups& g;
     const Entity& e;
-    Found& f;
+    FoundEntity& f;
     std::string why;  // a reason made up for this entity: the first one found stays
 
     const char* reason(const std::string& text)
@@ -306,7 +281,7 @@ bool flag_set(double flags, int bit) { return std::fmod(std::fabs(std::trunc(fla
 // runs the other way.
 const char* read_lwpolyline(Reading& r)
 {
-    Found& f = r.f;
+    FoundEntity& f = r.f;
     int n = r.count(c_x);
     if (n > max_vertices)
         r.refuse(strf("a LWPOLYLINE of %d vertices: an outline holds %d segments at most", n, max_entities));
@@ -327,7 +302,7 @@ const char* read_lwpolyline(Reading& r)
 // else the knots, are echoed in the order the drawing gives them.
 const char* read_spline(Reading& r)
 {
-    Found& f = r.f;
+    FoundEntity& f = r.f;
     int controls = r.count(c_x), fits = r.count(c_x2), knots = r.count(c_knot);
     if (controls > max_vertices || fits > max_vertices)
         r.refuse(strf("a SPLINE of %d points: an outline holds %d segments at most", std::max(controls, fits),
@@ -372,7 +347,7 @@ const char* read_spline(Reading& r)
     return f.xy.size() < 4 ? too_few_points : nullptr;
 }
 
-const char* read_entity(Kind kind, Reading& r)
+const char* read_entity(EntityKind kind, Reading& r)
 {
     r.f.kind = kind;
     switch (kind) {
@@ -391,166 +366,6 @@ const char* read_entity(Kind kind, Reading& r)
     return nullptr;
 }
 
-// A curve value for out.txt: see max_shift; `size` is how far the curve's points move
-// for a unit of the value.
-std::string curve_value(double v, double size)
-{
-    std::string four = strf("%.4f", v);
-    if (std::fabs(v - std::strtod(four.c_str(), nullptr)) * size <= max_shift) return four;
-    return strf("%.12f", v);
-}
-
-// A value to be written lies beyond what the outline can take (see max_size).
-struct Overflow {};
-
-void guard(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!(std::fabs(v) <= max_size)) throw Overflow{};
-}
-
-// Numbers the records, notes where each came from and keeps the console counters.
-struct Writer {
-    FILE* out;
-    FILE* con;
-    RecordSource* sources;  // by record number, or none
-    RecordSource from{};    // the entity being written
-    int n = 0;
-    int line_no = 1, arc_no = 1, cir_no = 1, ell_no = 1, poi_no = 1;
-
-    int next()
-    {
-        ++n;
-        if (sources && n < entity_rows) sources[n] = from;
-        return n;
-    }
-
-    void segment(double x1, double y1, double x2, double y2)
-    {
-        guard({x1, y1, x2, y2});
-        std::fprintf(out, "%d\t1\t%.4f\t%.4f\t%.4f\t%.4f\n", next(), x1, y1, x2, y2);
-        std::fprintf(con, "line_no=%d sta_x=%.4f sta_y=%.4f end_x=%.4f end_y=%.4f\n", line_no++, x1, y1, x2, y2);
-    }
-
-    void arc(double cx, double cy, double r, double a1, double a2, const std::string& t1, const std::string& t2)
-    {
-        guard({cx, cy, r});
-        std::fprintf(out, "%d\t2\t%.4f\t%.4f\t%.4f\t%s\t%s\n", next(), cx, cy, r, t1.c_str(), t2.c_str());
-        std::fprintf(con, "arc_no=%d cen_x=%.4f cen_y=%.4f r=%.4f str_k=%.4f end_k=%.4f\n", arc_no++, cx, cy, r, a1,
-                     a2);
-    }
-
-    // The arc of bulge b (the tangent of a quarter of its angle, positive counter-clockwise)
-    // from (x1, y1) to (x2, y2); the record runs counter-clockwise, so a clockwise arc is
-    // written from its far end.
-    void bulge_arc(double x1, double y1, double x2, double y2, double b)
-    {
-        double dx = x2 - x1, dy = y2 - y1;
-        // the arc strays from its chord by chord |b| / 2 at its middle: one that keeps within
-        // max_shift of it is the chord (writers leave bulges of a rounding's size on straight
-        // edges, and the centre of such an arc lies so far off that its angles, rounded,
-        // would no longer bring its ends back onto the neighbouring edges)
-        double chord = std::sqrt(dx * dx + dy * dy);
-        if (b == 0 || chord == 0 || std::fabs(b) * chord / 2 <= max_shift) {
-            segment(x1, y1, x2, y2);
-            return;
-        }
-        // the centre lies off the chord's midpoint, along its left normal, by
-        // chord (1 - b^2) / (4 b); the radius is chord (1 + b^2) / (4 |b|)
-        double k = (1 - b * b) / (4 * b);
-        double cx = (x1 + x2) / 2 - dy * k, cy = (y1 + y2) / 2 + dx * k;
-        double r = chord * (1 + b * b) / (4 * std::fabs(b));
-        auto angle = [&](double x, double y) {
-            double a = std::atan2(y - cy, x - cx) * deg_per_rad;
-            return a < 0 ? a + 360 : a;
-        };
-        double a1 = angle(x1, y1), a2 = angle(x2, y2);
-        if (b < 0) std::swap(a1, a2);
-        double size = r / deg_per_rad;
-        arc(cx, cy, r, a1, a2, curve_value(a1, size), curve_value(a2, size));
-    }
-
-    // The same arc as two arcs of half its angle, meeting at its middle. A closed polyline of
-    // two pieces (a circle of two half circles, a D of a line and an arc) is two elements
-    // that share both ends, which the trace cannot close; its second piece in two halves
-    // makes a figure that it can.
-    void halved_bulge_arc(double x1, double y1, double x2, double y2, double b)
-    {
-        // the middle of the arc lies off the chord's midpoint by the sagitta, chord |b| / 2,
-        // to the right of the chord for a counter-clockwise arc; each half has the bulge
-        // tan(theta / 8) of half the angle theta = 4 atan(b)
-        double mx = (x1 + x2) / 2 + (y2 - y1) * b / 2, my = (y1 + y2) / 2 - (x2 - x1) * b / 2;
-        double h = std::tan(std::atan(b) / 2);
-        bulge_arc(x1, y1, mx, my, h);
-        bulge_arc(mx, my, x2, y2, h);
-    }
-
-    void put_bulge(double x1, double y1, double x2, double y2, double b, bool halve)
-    {
-        if (halve)
-            halved_bulge_arc(x1, y1, x2, y2, b);
-        else
-            bulge_arc(x1, y1, x2, y2, b);
-    }
-
-    void put(const Found& f)
-    {
-        const double* v = f.v;
-        const std::vector<double>& p = f.xy;
-        size_t np = p.size() / 2;
-        switch (f.kind) {
-        case k_lwpolyline: {
-            // a closed polyline joins its last vertex to its first, unless they already coincide
-            bool back_at_start = np >= 2 && p[2 * np - 2] == p[0] && p[2 * np - 1] == p[1];
-            bool joins = f.closed && np >= 2 && !back_at_start;
-            // two pieces that go out and come back share both ends: the second is halved
-            size_t halved = (joins && np == 2) || (back_at_start && np == 3) ? 2 : 0;
-            for (size_t i = 1; i < np; ++i)
-                put_bulge(p[2 * i - 2], p[2 * i - 1], p[2 * i], p[2 * i + 1], f.bulge[i - 1], i == halved);
-            if (joins) put_bulge(p[2 * np - 2], p[2 * np - 1], p[0], p[1], f.bulge[np - 1], np == halved);
-            break;
-        }
-        case k_spline:
-            for (double c : p) guard({c});
-            std::fputs(f.pairs.c_str(), con);
-            std::fprintf(out, "%d\t6\t%d\t%.4f\t%.4f", next(), static_cast<int>(np), p[0], p[1]);
-            for (size_t i = 1; i < np; ++i) std::fprintf(out, "\t%.4f\t%.4f", p[2 * i], p[2 * i + 1]);
-            std::fprintf(out, "\n");
-            ++line_no;
-            break;
-        case k_line:
-            segment(v[0], v[1], v[2], v[3]);
-            break;
-        case k_arc:
-            arc(v[0], v[1], v[2], v[3], v[4], strf("%.4f", v[3]), strf("%.4f", v[4]));
-            break;
-        case k_circle:
-            guard({v[0], v[1], v[2]});
-            std::fprintf(out, "%d\t3\t%.4f\t%.4f\t%.4f\n", next(), v[0], v[1], v[2]);
-            std::fprintf(con, "cir_no=%d cen_x=%.4f cen_y=%.4f r=%.4f\n", cir_no++, v[0], v[1], v[2]);
-            break;
-        case k_ellipse: {
-            // the ratio moves the minor axis by its change times the semi-major axis, and so
-            // does a parameter its point
-            double a = std::sqrt(v[2] * v[2] + v[3] * v[3]);
-            guard({v[0], v[1], v[2], v[3], a, v[4] * a});
-            std::fprintf(out, "%d\t4\t%.4f\t%.4f\t%.4f\t%.4f\t%s\t%s\t%s\n", next(), v[0], v[1], v[2], v[3],
-                         curve_value(v[4], a).c_str(), curve_value(v[5], a).c_str(), curve_value(v[6], a).c_str());
-            std::fprintf(con,
-                         "ell_no=%d cen_x=%.4f cen_y=%.4f lon_x=%.4f lon_y=%.4f sho_r=%.4f str_k=%.4f end_k=%.4f\n",
-                         ell_no++, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
-            break;
-        }
-        case k_point:
-            std::fprintf(out, "%d\tP\t%.4f\t%.4f\n", next(), v[0], v[1]);
-            std::fprintf(con, "poi_no=%d cen_x=%.4f cen_y=%.4f\n", poi_no++, v[0], v[1]);
-            break;
-        case kind_count:
-            break;
-        }
-    }
-};
-
 // The entities left out, counted by kind and reason in the order they first occur.
 class LeftOut {
 public:
@@ -567,11 +382,11 @@ public:
     }
 
     // One warning line per kind and reason, after the echo.
-    void report(FILE* con, FILE* err) const
+    void report(const Run& run) const
     {
         for (const Tally& t : tallies_)
-            warn(con, err, strf("%d %s left out: %s (%sline %ld)", t.count, t.kind.c_str(), t.reason.c_str(),
-                                t.count == 1 ? "" : "the first at ", t.line));
+            warn(run, strf("%d %s left out: %s (%sline %ld)", t.count, t.kind.c_str(), t.reason.c_str(),
+                           t.count == 1 ? "" : "the first at ", t.line));
     }
 
 private:
@@ -591,7 +406,7 @@ bool in_paper_space(const Entity& e)
     return false;
 }
 
-void take(const DxfGroups& g, const Entity& e, Writer& w, LeftOut& left)
+void take(const DxfGroups& g, const Entity& e, RecordWriter& w, LeftOut& left)
 {
     // the vertices and attributes of an entity go with it
     for (const NotRead& n : not_read)
@@ -602,16 +417,16 @@ void take(const DxfGroups& g, const Entity& e, Writer& w, LeftOut& left)
     }
     for (int kind = 0; kind < kind_count; ++kind) {
         if (e.type != kind_names[kind]) continue;
-        Found f;
+        FoundEntity f;
         Reading r{g, e, f, ""};
-        if (const char* no = read_entity(static_cast<Kind>(kind), r)) {
+        if (const char* no = read_entity(static_cast<EntityKind>(kind), r)) {
             left.add(e.type, no, e.line);
             return;
         }
         w.from = {kind_names[kind], e.line};
         try {
             w.put(f);
-        } catch (const Overflow&) {
+        } catch (const RecordOverflow&) {
             r.overflow(e.type);
         }
         return;
@@ -626,11 +441,11 @@ void take(const DxfGroups& g, const Entity& e, Writer& w, LeftOut& left)
 
 }  // namespace
 
-int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, const std::string& file,
+int zahyo_yomi(const char* text, size_t size, FILE* out, const Run& run, const std::string& file,
                RecordSource* sources)
 {
     DxfGroups g(text, size, file);
-    Writer w{out, con, sources};
+    RecordWriter w{out, run.console, sources};
     LeftOut left;
     bool entities = false;  // within the ENTITIES section: blocks and objects are not the drawing's
     DxfGroup grp;
@@ -653,14 +468,14 @@ int zahyo_yomi(const char* text, size_t size, FILE* out, FILE* con, FILE* err, c
         }
         if (entities) take(g, collect(g, grp), w, left);
     }
-    left.report(con, err);
+    left.report(run);
     return w.n;
 }
 
-void zahyo_yomi(const Scanner& drawing, FILE* out, FILE* facter, FILE* con, FILE* err, RecordSource* sources)
+void zahyo_yomi(const Scanner& drawing, FILE* out, FILE* facter, const Run& run, RecordSource* sources)
 {
     const std::string& text = drawing.text();
-    int n = zahyo_yomi(text.data(), text.size(), out, con, err, drawing.file(), sources);
+    int n = zahyo_yomi(text.data(), text.size(), out, run, drawing.file(), sources);
     std::fprintf(facter, "%d", n);
 }
 

@@ -9,6 +9,7 @@
 #include "kit/failure.h"
 #include "outline/geometry.h"
 #include "outline/trace.h"
+#include "outline/warnings.h"
 
 namespace outline {
 using namespace kit;
@@ -81,7 +82,7 @@ struct Tally {
 
 }  // namespace
 
-void report_left_over(Drawing& d)
+void report_left_over(Drawing& d, const Run& run)
 {
     std::vector<Tally> tallies;
     for (int i = 1; i < d.fac; ++i) {
@@ -110,7 +111,7 @@ void report_left_over(Drawing& d)
         std::string what = t.figure ? strf("%d %s inside figure %d left out: both its ends lie on the figure's outline",
                                             t.count, t.kind, t.figure)
                                     : strf("%d %s left out: it belongs to no closed figure", t.count, t.kind);
-        warn(d, what + " (" + first + ")");
+        warn(run, what + " (" + first + ")");
         ++d.lost;
     }
 }

@@ -3,7 +3,8 @@
 #pragma once
 #include <string>
 
-#include "outline/drawing.h"
+#include "kit/run.h"
+#include "outline/tables.h"
 
 namespace outline {
 
@@ -13,7 +14,7 @@ namespace outline {
 // drawing: "1 LINE inside figure 1 left out: both its ends lie on the figure's outline
 // (line 42)", or "... left out: it belongs to no closed figure (line 42)". Each line
 // counts in d.lost.
-void report_left_over(Drawing& d);
+void report_left_over(Drawing& d, const kit::Run& run);
 
 // "" when every segment that a trace can take is longer than the 0.1 within which ends
 // meet; else the words that tell a refusal of the drawing, or what was left out of it,

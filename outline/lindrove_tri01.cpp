@@ -7,8 +7,9 @@
 //   $ lindrove_tri01        (in the directory that holds model2d.dxf)
 //   $ lindrove_tri02        (then meshes INPUT01.TXT)
 #include "kit/failure.h"
-#include "outline/drawing.h"
-#include "outline/program.h"
+#include "kit/run.h"
+#include "outline/steps.h"
+#include "outline/tables.h"
 
 using namespace kit;
 using namespace outline;
@@ -21,5 +22,5 @@ Drawing drawing;  // zero at start, as every table of the program
 
 int main()
 {
-    return guarded_main("lindrove_tri01", [] { lindrove_tri01(drawing); });
+    return guarded_main("lindrove_tri01", [] { lindrove_tri01(drawing, Run{}); });
 }

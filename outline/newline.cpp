@@ -1,10 +1,12 @@
 // Cuts every arc and elliptical arc of the traced outline where it passes a multiple of
 // 90 degrees (an elliptical arc also where its x first reaches the figure's x bounds).
+// Its echo is the system's to the byte.
 #include "outline/newline.h"
 
 #include <cmath>
 
 #include "kit/failure.h"
+#include "kit/files.h"
 #include "outline/geometry.h"
 
 namespace outline {
@@ -91,12 +93,12 @@ int step(double& sum_ang, bool forward)
 // Walks element i from its start to the band of its end point, cutting at the quadrant
 // angles it passes; an elliptical arc is also cut once where x first reaches each of the
 // figure's x bounds.
-void walk(Drawing& d, int i, bool ellipse)
+void walk(Drawing& d, const Run& run, int i, bool ellipse)
 {
     ElementCurve curve{d, i, ellipse};
     double sta = d.outsta_ang[i], end = d.outend_ang[i];
     bool forward = d.out_ang[i] == 1 && sta != end;
-    if (ellipse && forward) std::fprintf(d.con, "ell %f %f\n", sta, end);
+    if (ellipse && forward) std::fprintf(run.console, "ell %f %f\n", sta, end);
     d.sum_ang = forward ? (sta == 360 ? 0 : sta) : (end == 0 ? 360 : end);
     double sweep = sweep_of(sta, end), walked = 0;
     double x1 = d.outline_x[i][1], y1 = d.outline_y[i][1];
@@ -125,26 +127,26 @@ void walk(Drawing& d, int i, bool ellipse)
     if (ellipse) d.flag_max = d.flag_min = 0;
 }
 
-void list_pieces(Drawing& d)
+void list_pieces(Drawing& d, const Run& run)
 {
     for (int k = 1; k <= d.kp; ++k) {
-        std::fprintf(d.con, "newout_x[%d][0]=%f\t", k, d.newout_x[k][0]);
-        std::fprintf(d.con, "newout_y[%d][0]=%f\n", k, d.newout_y[k][0]);
-        std::fprintf(d.con, "newout_x[%d][1]=%f\t", k, d.newout_x[k][1]);
-        std::fprintf(d.con, "newout_y[%d][1]=%f\n", k, d.newout_y[k][1]);
+        std::fprintf(run.console, "newout_x[%d][0]=%f\t", k, d.newout_x[k][0]);
+        std::fprintf(run.console, "newout_y[%d][0]=%f\n", k, d.newout_y[k][0]);
+        std::fprintf(run.console, "newout_x[%d][1]=%f\t", k, d.newout_x[k][1]);
+        std::fprintf(run.console, "newout_y[%d][1]=%f\n", k, d.newout_y[k][1]);
     }
     int f = d.f_non;
     for (int k = 1; k <= d.kp; ++k) {
-        std::fprintf(d.con, "f_newout_x[%d][%d][0]=%f\t", f, k, d.f_newout_x[f][k][0]);
-        std::fprintf(d.con, "f_newout_y[%d][%d][0]=%f\n", f, k, d.f_newout_y[f][k][0]);
-        std::fprintf(d.con, "f_newout_x[%d][%d][1]=%f\t", f, k, d.f_newout_x[f][k][1]);
-        std::fprintf(d.con, "f_newout_y[%d][%d][1]=%f\n", f, k, d.f_newout_y[f][k][1]);
+        std::fprintf(run.console, "f_newout_x[%d][%d][0]=%f\t", f, k, d.f_newout_x[f][k][0]);
+        std::fprintf(run.console, "f_newout_y[%d][%d][0]=%f\n", f, k, d.f_newout_y[f][k][0]);
+        std::fprintf(run.console, "f_newout_x[%d][%d][1]=%f\t", f, k, d.f_newout_x[f][k][1]);
+        std::fprintf(run.console, "f_newout_y[%d][%d][1]=%f\n", f, k, d.f_newout_y[f][k][1]);
     }
 }
 
 }  // namespace
 
-void zukei_newline(Drawing& d)
+void zukei_newline(Drawing& d, const Run& run)
 {
     d.kp = 0;
     d.flag_max = d.flag_min = 0;
@@ -155,17 +157,17 @@ void zukei_newline(Drawing& d)
         case t_line:
             open_piece(d, x0, y0);
             close_piece(d, x1, y1);
-            std::fprintf(d.con, "%f %f\n%f %f\n", x0, y0, x1, y1);
+            std::fprintf(run.console, "%f %f\n%f %f\n", x0, y0, x1, y1);
             break;
         case t_arc:
             open_piece(d, x0, y0);
-            walk(d, i, false);
+            walk(d, run, i, false);
             close_piece(d, x1, y1);
             break;
         case t_ellarc: {
             open_piece(d, x0, y0);
-            std::fprintf(d.con, "ell %f %f ang=%d\n", x0, y0, d.out_ang[i]);
-            walk(d, i, true);
+            std::fprintf(run.console, "ell %f %f ang=%d\n", x0, y0, d.out_ang[i]);
+            walk(d, run, i, true);
             close_piece(d, x1, y1);
             int k = d.kp;
             if (d.newout_x[k][0] == d.newout_x[k][1] && d.newout_y[k][0] == d.newout_y[k][1]) --d.kp;
@@ -176,7 +178,7 @@ void zukei_newline(Drawing& d)
         }
     }
     d.f_m[d.f_non] = d.m;
-    list_pieces(d);
+    list_pieces(d, run);
 }
 
 }  // namespace outline

@@ -1,7 +1,11 @@
 // Writes what the figures come to: their list, their console listing and INPUT01.TXT.
+// Its echo is the system's to the byte.
 #include "outline/outputs.h"
 
+#include "outline/warnings.h"
+
 #include "kit/failure.h"
+#include "kit/files.h"
 
 namespace outline {
 using namespace kit;
@@ -21,7 +25,7 @@ void write_fig_non(const Drawing& d, FILE* fp)
     }
 }
 
-void choose_rings(Drawing& d)
+void choose_rings(Drawing& d, const Run& run)
 {
     if (d.f_non == 0) fail(Status::model, drawing_file, "no figure: the drawing has no outline to mesh");
     for (int f = 1; f <= d.f_non; ++f) d.f_kept[f] = d.f_closed[f] && point_count(d, f) >= 3;
@@ -38,27 +42,27 @@ void choose_rings(Drawing& d)
     for (int f = 1; f <= d.f_non; ++f) {
         if (d.f_kept[f]) continue;
         if (!d.f_closed[f])
-            warn(d, strf("figure %d does not close: it is left out of INPUT01.TXT", f));
+            warn(run, strf("figure %d does not close: it is left out of INPUT01.TXT", f));
         else
-            warn(d, strf("figure %d has %d boundary points: it is left out of INPUT01.TXT", f, point_count(d, f)));
+            warn(run, strf("figure %d has %d boundary points: it is left out of INPUT01.TXT", f, point_count(d, f)));
     }
 }
 
-void list_points(Drawing& d)
+void list_points(Drawing& d, const Run& run)
 {
     int cnt_o = 0;
     for (int f = 1; f <= d.f_non; ++f) {
         if (!d.f_kept[f]) continue;
         cnt_o += d.f_k[f];
-        std::fprintf(d.con, "cnt_o=%d\n", cnt_o);
+        std::fprintf(run.console, "cnt_o=%d\n", cnt_o);
     }
     d.ppp = 0;
     for (int f = 1; f <= d.f_non; ++f) {
         if (!d.f_kept[f]) continue;
-        std::fprintf(d.con, "f_k[%d]=%d\n", f, d.f_k[f]);
+        std::fprintf(run.console, "f_k[%d]=%d\n", f, d.f_k[f]);
         for (int k = 1; k < d.f_k[f]; ++k) {
-            std::fprintf(d.con, "out_x[%d][%d]=%f\t", f, k, d.f_out_x[f][k]);
-            std::fprintf(d.con, "out_y[%d][%d]=%f\n", f, k, d.f_out_y[f][k]);
+            std::fprintf(run.console, "out_x[%d][%d]=%f\t", f, k, d.f_out_x[f][k]);
+            std::fprintf(run.console, "out_y[%d][%d]=%f\n", f, k, d.f_out_y[f][k]);
             ++d.ppp;
         }
     }

@@ -1,4 +1,5 @@
 // Chooses the outer figure and turns every figure's outline into a ring of boundary points.
+// Its echo is the system's to the byte, mainas and the '=' missing after temp_y included.
 #include "outline/points.h"
 
 #include <cmath>
@@ -6,8 +7,10 @@
 #include <utility>
 
 #include "kit/failure.h"
+#include "kit/files.h"
 #include "outline/geometry.h"
 #include "outline/texts.h"
+#include "outline/warnings.h"
 
 namespace outline {
 using namespace kit;
@@ -46,15 +49,15 @@ void note_short_walk(Drawing& d, int f, double gap, double step, double r, int t
 
 // A line adds its start and its midpoint; a nearly vertical line takes the midpoint's x
 // from its start, a nearly horizontal one the midpoint's y.
-void line_points(Drawing& d, int f, int e)
+void line_points(Drawing& d, const Run& run, int f, int e)
 {
     double x0 = d.f_outline_x[f][e][0], y0 = d.f_outline_y[f][e][0];
     double x1 = d.f_outline_x[f][e][1], y1 = d.f_outline_y[f][e][1];
     store(d, f, x0, y0);
-    if (f == 3 || f == 4) std::fprintf(d.con, "%f %f\n", x0, y0);
+    if (f == 3 || f == 4) std::fprintf(run.console, "%f %f\n", x0, y0);
     double dx = x1 - x0, dy = y1 - y0;
     double slope = dx != 0 ? dy / dx : (dy > 0 ? HUGE_VAL : -HUGE_VAL);
-    std::fprintf(d.con, "%f %f %f %f\n", dx, dy, slope, y0);
+    std::fprintf(run.console, "%f %f %f %f\n", dx, dy, slope, y0);
     ++d.k;
     auto off_line = [&](double x, double y) {
         double length = std::sqrt(dx * dx + dy * dy);
@@ -85,7 +88,7 @@ void step_count(Drawing& d, double sweep)
 
 // A circular or elliptical arc adds its start and a point each time the walk has gone
 // one step angle further, until it meets the band of its end.
-void arc_points(Drawing& d, int f, int e, bool ellipse)
+void arc_points(Drawing& d, const Run& run, int f, int e, bool ellipse)
 {
     store(d, f, d.f_outline_x[f][e][0], d.f_outline_y[f][e][0]);
     double x1 = d.f_outline_x[f][e][1], y1 = d.f_outline_y[f][e][1];
@@ -104,10 +107,10 @@ void arc_points(Drawing& d, int f, int e, bool ellipse)
     double sweep = sweep_of(sta, end);
     d.cut_ang = sweep;
     d.sum_ang = forward ? sta : end;
-    std::fprintf(d.con, ellipse && !forward ? "mainas ell cut_ang=%f" : "cut_ang=%f", d.cut_ang);
+    std::fprintf(run.console, ellipse && !forward ? "mainas ell cut_ang=%f" : "cut_ang=%f", d.cut_ang);
     step_count(d, sweep);
-    std::fprintf(d.con, !ellipse && !forward ? "mainas cut_non=%d cut_ran=%f" : "cut_non=%d cut_ran=%f", d.cut_non,
-                 d.cut_ran);
+    std::fprintf(run.console, !ellipse && !forward ? "mainas cut_non=%d cut_ran=%f" : "cut_non=%d cut_ran=%f",
+                 d.cut_non, d.cut_ran);
 
     d.cut_ang = 0;
     double walked = 0;
@@ -142,7 +145,7 @@ void arc_points(Drawing& d, int f, int e, bool ellipse)
 }
 
 // Twenty points counter-clockwise from the leftmost point, 18 degrees apart.
-void circle_points(Drawing& d, int f, int e)
+void circle_points(Drawing& d, const Run& run, int f, int e)
 {
     double cx = d.f_outcen_x[f][e], cy = d.f_outcen_y[f][e], r = d.f_outrad[f][e];
     int first = d.k;
@@ -160,7 +163,7 @@ void circle_points(Drawing& d, int f, int e)
             ++d.k;
             store(d, f, d.temp_x, d.temp_y);
             d.temp_s = std::fabs((r + r) * pi * ((d.sum_ang - 180) / 360));
-            std::fprintf(d.con, "%f %f\n", d.temp_x, d.temp_y);
+            std::fprintf(run.console, "%f %f\n", d.temp_x, d.temp_y);
             d.cut_ang = d.cut_ang - 18;
         }
         d.sum_ang = d.sum_ang + 0.1;
@@ -172,22 +175,22 @@ void circle_points(Drawing& d, int f, int e)
 }
 
 // Twenty points at parameter angles 180, 198, ..., counter-clockwise in the ellipse's axes.
-void ellipse_points(Drawing& d, int f, int e)
+void ellipse_points(Drawing& d, const Run& run, int f, int e)
 {
     EllipseAxes axes{d.f_outcen_x[f][e], d.f_outcen_y[f][e], d.f_outsotai_a[f][e], d.f_outsotai_b[f][e],
                      d.f_outel_b1_1[f][e], d.f_outel_b1_2[f][e], d.f_outel_b2_1[f][e], d.f_outel_b2_2[f][e]};
     double vx = axes.a * std::cos(pi), vy = axes.b * std::sin(pi);
-    std::fprintf(d.con, "v_temp_x=%f v_temp_y%f\n", vx, vy);
+    std::fprintf(run.console, "v_temp_x=%f v_temp_y%f\n", vx, vy);
     double x, y;
     ellipse_at_radians(axes, pi, x, y);
     store(d, f, x, y);
     d.temp_i = d.k;
-    std::fprintf(d.con, "out%d=%f %f\n", d.k, x, y);
+    std::fprintf(run.console, "out%d=%f %f\n", d.k, x, y);
     double x1 = x, y1 = y;
     d.sum_ang = 180;
     d.cut_ang = 0;
     ellipse_point(axes, d.sum_ang, d.temp_x, d.temp_y);
-    std::fprintf(d.con, "temp_x=%f temp_y%f\n", d.temp_x, d.temp_y);
+    std::fprintf(run.console, "temp_x=%f temp_y%f\n", d.temp_x, d.temp_y);
     for (;;) {
         if (in_band(d.temp_x, d.temp_y, x1, y1) && d.k >= d.temp_i + 2) break;
         if (d.sum_ang >= ellipse_walk_end) break;
@@ -197,7 +200,7 @@ void ellipse_points(Drawing& d, int f, int e)
             ++d.k;
             store(d, f, d.temp_x, d.temp_y);
             d.cut_ang = d.cut_ang - 18;
-            std::fprintf(d.con, "%f %f %f\n", dist, d.temp_x, d.temp_y);
+            std::fprintf(run.console, "%f %f %f\n", dist, d.temp_x, d.temp_y);
         }
         d.sum_ang = d.sum_ang + 0.01;
         d.cut_ang = d.cut_ang + 0.01;
@@ -208,9 +211,20 @@ void ellipse_points(Drawing& d, int f, int e)
     ++d.k;
 }
 
+// Twice the signed area of the ring of n points x[1..n], y[1..n]: positive counter-clockwise.
+double ring_area2(const double* x, const double* y, int n)
+{
+    double s = 0;
+    for (int i = 1; i <= n; ++i) {
+        int j = i == n ? 1 : i + 1;
+        s = s + (x[i] * y[j] - x[j] * y[i]);
+    }
+    return s;
+}
+
 // lindrove_tri02 needs every ring counter-clockwise; the turning rule gives that at a
 // convex start, not at every start.
-void make_counter_clockwise(Drawing& d, int f)
+void make_counter_clockwise(Drawing& d, const Run& run, int f)
 {
     int n = d.f_k[f] - 1;
     if (ring_area2(d.f_out_x[f], d.f_out_y[f], n) >= 0) return;
@@ -218,7 +232,7 @@ void make_counter_clockwise(Drawing& d, int f)
         std::swap(d.f_out_x[f][i], d.f_out_x[f][j]);
         std::swap(d.f_out_y[f][i], d.f_out_y[f][j]);
     }
-    warn(d, strf("figure %d runs clockwise: its boundary points are reversed behind point 1", f));
+    warn(run, strf("figure %d runs clockwise: its boundary points are reversed behind point 1", f));
 }
 
 std::string departure(int f, const Drawing::Departure& o, const char* reach)
@@ -235,26 +249,16 @@ std::string departure(int f, const Drawing::Departure& o, const char* reach)
 
 }  // namespace
 
-double ring_area2(const double* x, const double* y, int n)
+void zukei_range(Drawing& d, const Run& run)
 {
-    double s = 0;
-    for (int i = 1; i <= n; ++i) {
-        int j = i == n ? 1 : i + 1;
-        s = s + (x[i] * y[j] - x[j] * y[i]);
-    }
-    return s;
-}
-
-void zukei_range(Drawing& d)
-{
-    std::fprintf(d.con, "\n%d\n", d.f_non);
+    std::fprintf(run.console, "\n%d\n", d.f_non);
     d.f_range[1] = d.f_max_x[1] - d.f_min_x[1];
     d.f_ranmax_non = 1;
     d.f_ranmax_x = d.f_range[1];
-    std::fprintf(d.con, "f_range[1]=%f\n", d.f_range[1]);
+    std::fprintf(run.console, "f_range[1]=%f\n", d.f_range[1]);
     for (int f = 2; f <= d.f_non; ++f) {
         d.f_range[f] = d.f_max_x[f] - d.f_min_x[f];
-        std::fprintf(d.con, "f_range[%d]=%f\n", f, d.f_range[f]);
+        std::fprintf(run.console, "f_range[%d]=%f\n", f, d.f_range[f]);
         // an open figure (a centre line, a construction line) bounds nothing: it is never
         // outer while a closed one is there
         bool open_so_far = !d.f_closed[d.f_ranmax_non] && d.f_closed[f];
@@ -264,40 +268,40 @@ void zukei_range(Drawing& d)
             d.f_ranmax_x = d.f_range[f];
         }
     }
-    std::fprintf(d.con, "f_ranmax_non=%d %f\n", d.f_ranmax_non, d.f_ranmax_x);
+    std::fprintf(run.console, "f_ranmax_non=%d %f\n", d.f_ranmax_non, d.f_ranmax_x);
 }
 
-void inzukei_outpoint(Drawing& d)
+void inzukei_outpoint(Drawing& d, const Run& run)
 {
-    std::fputs(division_question, d.con);
-    std::fprintf(d.con, "ok %d %d\n", d.kazu, d.m);
+    std::fputs(division_question, run.console);
+    std::fprintf(run.console, "ok %d %d\n", d.kazu, d.m);
     for (int f = 1; f <= d.f_non; ++f) {
         d.k = 1;
         for (int e = 1; e < d.f_m[f]; ++e) {
-            std::fprintf(d.con, "f_non=%d f_m[%d]=%d\n", d.f_non, f, d.f_m[f]);
+            std::fprintf(run.console, "f_non=%d f_m[%d]=%d\n", d.f_non, f, d.f_m[f]);
             d.temp_x = d.temp_y = d.temp_s = 0;
             d.cut_non = 0;
             int type = d.f_outfig[f][e];
             bool point_like = d.f_outline_x[f][e][0] == d.f_outline_x[f][e][1] &&
                               d.f_outline_y[f][e][0] == d.f_outline_y[f][e][1];
             if (type == t_circle) {
-                circle_points(d, f, e);
+                circle_points(d, run, f, e);
             } else if (type == t_ellipse) {
-                ellipse_points(d, f, e);
+                ellipse_points(d, run, f, e);
             } else if (point_like) {
                 continue;  // an entity whose ends coincide adds nothing
             } else if (type == t_line) {
-                line_points(d, f, e);
+                line_points(d, run, f, e);
             } else if (type == t_arc || type == t_ellarc) {
-                arc_points(d, f, e, type == t_ellarc);
+                arc_points(d, run, f, e, type == t_ellarc);
             }
         }
         d.f_k[f] = d.k;
-        if (d.f_closed[f]) make_counter_clockwise(d, f);
+        if (d.f_closed[f]) make_counter_clockwise(d, run, f);
     }
 }
 
-void check_departures(const Drawing& d)
+void check_departures(const Drawing& d, const Run& run)
 {
     for (int f = 1; f <= d.f_non; ++f) {
         if (!d.f_kept[f]) continue;
@@ -305,7 +309,7 @@ void check_departures(const Drawing& d)
     }
     // within what may pass, still more than the tolerance at which ends meet
     for (int f = 1; f <= d.f_non; ++f)
-        if (d.f_kept[f] && d.f_furthest[f].off > meet_tol) warn(d.con, d.err, departure(f, d.f_furthest[f], "far"));
+        if (d.f_kept[f] && d.f_furthest[f].off > meet_tol) warn(run, departure(f, d.f_furthest[f], "far"));
 }
 
 }  // namespace outline

@@ -1,13 +1,16 @@
 // Reads out.txt back: lines, arcs, elliptical arcs and spline segments become entities to
 // trace; circles and full ellipses become figures at once.
+// Its echo is the system's to the byte, the lines it leaves unended included.
 #include "outline/records.h"
 
 #include <cmath>
 #include <string>
 
 #include "kit/failure.h"
+#include "kit/files.h"
 #include "outline/geometry.h"
 #include "outline/trace.h"
+#include "outline/warnings.h"
 
 namespace outline {
 using namespace kit;
@@ -38,9 +41,9 @@ int next_entity(Drawing& d)
 }
 
 
-void print_ends(Drawing& d, int t)
+void print_ends(Drawing& d, const Run& run, int t)
 {
-    std::fprintf(d.con, "%f %f %f %f\n", d.line_x[t][0], d.line_y[t][0], d.line_x[t][1], d.line_y[t][1]);
+    std::fprintf(run.console, "%f %f %f %f\n", d.line_x[t][0], d.line_y[t][0], d.line_x[t][1], d.line_y[t][1]);
 }
 
 EllipseAxes axes_of(const Drawing& d, int t)
@@ -60,7 +63,7 @@ void whole_figure(Drawing& d, int f, int t)
 }
 
 // A line entity from (x0, y0) to (x1, y1), made of record h.
-void add_line(Drawing& d, int h, double x0, double y0, double x1, double y1)
+void add_line(Drawing& d, const Run& run, int h, double x0, double y0, double x1, double y1)
 {
     int t = next_entity(d);
     d.fig[t] = t_line;
@@ -69,7 +72,7 @@ void add_line(Drawing& d, int h, double x0, double y0, double x1, double y1)
     d.line_y[t][0] = y0;
     d.line_x[t][1] = x1;
     d.line_y[t][1] = y1;
-    print_ends(d, t);
+    print_ends(d, run, t);
     ++d.fac;
 }
 
@@ -82,7 +85,7 @@ int centred_entity(Drawing& d, Scanner& out)
     return t;
 }
 
-void read_arc(Drawing& d, Scanner& out, int h)
+void read_arc(Drawing& d, const Run& run, Scanner& out, int h)
 {
     int t = centred_entity(d, out);
     d.rad[t] = out.real("the radius");
@@ -90,14 +93,14 @@ void read_arc(Drawing& d, Scanner& out, int h)
     d.end_ang[t] = out.real("the end angle");
     arc_point(d.cen_x[t], d.cen_y[t], d.rad[t], d.sta_ang[t], d.line_x[t][0], d.line_y[t][0]);
     arc_point(d.cen_x[t], d.cen_y[t], d.rad[t], d.end_ang[t], d.line_x[t][1], d.line_y[t][1]);
-    print_ends(d, t);
-    std::fprintf(d.con, "s_a=%f e_a=%f\n", d.sta_ang[t], d.end_ang[t]);
+    print_ends(d, run, t);
+    std::fprintf(run.console, "s_a=%f e_a=%f\n", d.sta_ang[t], d.end_ang[t]);
     if (!(d.rad[t] > 0)) {
-        warn(d, strf("out.txt record %d: an arc of radius %g is left out", h, d.rad[t]));
+        warn(run, strf("out.txt record %d: an arc of radius %g is left out", h, d.rad[t]));
         return;
     }
     if (!angle_ok(d.sta_ang[t]) || !angle_ok(d.end_ang[t])) {
-        warn(d, strf("out.txt record %d: an arc from %g to %g degrees is left out", h, d.sta_ang[t], d.end_ang[t]));
+        warn(run, strf("out.txt record %d: an arc from %g to %g degrees is left out", h, d.sta_ang[t], d.end_ang[t]));
         return;
     }
     raise_angles(d.sta_ang[t], d.end_ang[t]);
@@ -106,15 +109,15 @@ void read_arc(Drawing& d, Scanner& out, int h)
     ++d.fac;
 }
 
-void read_circle(Drawing& d, Scanner& out, int h)
+void read_circle(Drawing& d, const Run& run, Scanner& out, int h)
 {
     int t = centred_entity(d, out);
     d.line_x[t][0] = d.cen_x[t];
     d.line_y[t][0] = d.cen_y[t];
     d.rad[t] = out.real("the radius");
-    std::fprintf(d.con, "cen_x=%f cen_y=%f rad=%f\n", d.cen_x[t], d.cen_y[t], d.rad[t]);
+    std::fprintf(run.console, "cen_x=%f cen_y=%f rad=%f\n", d.cen_x[t], d.cen_y[t], d.rad[t]);
     if (!(d.rad[t] > 0)) {
-        warn(d, strf("out.txt record %d: a circle of radius %g is left out", h, d.rad[t]));
+        warn(run, strf("out.txt record %d: a circle of radius %g is left out", h, d.rad[t]));
         return;
     }
     d.fig[t] = t_circle;
@@ -122,10 +125,10 @@ void read_circle(Drawing& d, Scanner& out, int h)
     ++d.fac;
     d.fig_s[t] = new_figure(d);
     ++d.closed_found;
-    circle_max_min(d, t);
+    circle_max_min(d, run, t);
 }
 
-void read_ellipse(Drawing& d, Scanner& out, int h)
+void read_ellipse(Drawing& d, const Run& run, Scanner& out, int h)
 {
     int t = centred_entity(d, out);
     d.lon_x[t] = out.real("the major axis x");
@@ -133,23 +136,23 @@ void read_ellipse(Drawing& d, Scanner& out, int h)
     d.sho_r[t] = out.real("the axis ratio");
     d.sta_ang[t] = out.real("the start parameter");
     d.end_ang[t] = out.real("the end parameter");
-    std::fprintf(d.con, "cen_x=%f cen_y=%f lon_x=%f lon_y=%f\n", d.cen_x[t], d.cen_y[t], d.lon_x[t], d.lon_y[t]);
-    std::fprintf(d.con, "sho_r=%f s_ang=%f e_ang=%f\n", d.sho_r[t], d.sta_ang[t], d.end_ang[t]);
+    std::fprintf(run.console, "cen_x=%f cen_y=%f lon_x=%f lon_y=%f\n", d.cen_x[t], d.cen_y[t], d.lon_x[t], d.lon_y[t]);
+    std::fprintf(run.console, "sho_r=%f s_ang=%f e_ang=%f\n", d.sho_r[t], d.sta_ang[t], d.end_ang[t]);
     if (d.lon_x[t] == 0 && d.lon_y[t] == 0) {
-        warn(d, strf("out.txt record %d: an ellipse without a major axis is left out", h));
+        warn(run, strf("out.txt record %d: an ellipse without a major axis is left out", h));
         return;
     }
-    ellipse_beta(d, t);
+    ellipse_beta(d, run, t);
     // a major axis or ratio near the largest double gives axes beyond it, and
     // boundary points of inf and nan
     if (!std::isfinite(d.sotai_a[t]) || !std::isfinite(d.sotai_b[t])) {
-        warn(d, strf("out.txt record %d: an ellipse of half axes %g and %g is left out", h, d.sotai_a[t],
-                     d.sotai_b[t]));
+        warn(run, strf("out.txt record %d: an ellipse of half axes %g and %g is left out", h, d.sotai_a[t],
+                       d.sotai_b[t]));
         return;
     }
     if (!angle_ok(d.sta_ang[t]) || !angle_ok(d.end_ang[t])) {
-        warn(d, strf("out.txt record %d: an ellipse from %g to %g degrees is left out", h, d.sta_ang[t],
-                     d.end_ang[t]));
+        warn(run, strf("out.txt record %d: an ellipse from %g to %g degrees is left out", h, d.sta_ang[t],
+                       d.end_ang[t]));
         return;
     }
     d.dxf_non[t] = h;
@@ -158,7 +161,7 @@ void read_ellipse(Drawing& d, Scanner& out, int h)
         d.fig[t] = t_ellipse;
         d.fig_s[t] = new_figure(d);
         ++d.closed_found;
-        ellipse_min_max(d, t);
+        ellipse_min_max(d, run, t);
         return;
     }
     d.fig[t] = t_ellarc;
@@ -169,7 +172,7 @@ void read_ellipse(Drawing& d, Scanner& out, int h)
 }
 
 // n points become n - 1 line entities, each starting where the one before ends.
-void read_polyline(Drawing& d, Scanner& out, int h)
+void read_polyline(Drawing& d, const Run& run, Scanner& out, int h)
 {
     int n = out.integer("the point count");
     if (n < 2) out.refuse(strf("a spline record of %d point(s): a spline needs two", n));
@@ -178,7 +181,7 @@ void read_polyline(Drawing& d, Scanner& out, int h)
     for (int i = 2; i <= n; ++i) {
         double x1 = out.real("x of a point");
         double y1 = out.real("y of a point");
-        add_line(d, h, x0, y0, x1, y1);
+        add_line(d, run, h, x0, y0, x1, y1);
         x0 = x1;
         y0 = y1;
     }
@@ -204,65 +207,65 @@ int read_record_count(Scanner& facter)
     return count;
 }
 
-void read_records(Drawing& d, Scanner& out, int count)
+void read_records(Drawing& d, const Run& run, Scanner& out, int count)
 {
     d.fac = 1;
     for (int h = 1; h <= count; ++h) {
         out.at("record", h);
         d.non[h] = out.integer("the record number");
         std::string type = out.word("the type code");
-        std::fprintf(d.con, "%d ", d.non[h]);
+        std::fprintf(run.console, "%d ", d.non[h]);
         if (type == "P") {
             // a point is no part of any outline
             double x = out.real("x");
             double y = out.real("y");
-            std::fprintf(d.con, "P %f %f\n", x, y);
+            std::fprintf(run.console, "P %f %f\n", x, y);
             continue;
         }
-        std::fprintf(d.con, "%s ", type.c_str());
+        std::fprintf(run.console, "%s ", type.c_str());
         if (type == "1") {
             double x0 = out.real("x of end 0"), y0 = out.real("y of end 0");
             double x1 = out.real("x of end 1"), y1 = out.real("y of end 1");
-            add_line(d, h, x0, y0, x1, y1);
+            add_line(d, run, h, x0, y0, x1, y1);
         } else if (type == "2") {
-            read_arc(d, out, h);
+            read_arc(d, run, out, h);
         } else if (type == "3") {
-            read_circle(d, out, h);
+            read_circle(d, run, out, h);
         } else if (type == "4") {
-            read_ellipse(d, out, h);
+            read_ellipse(d, run, out, h);
         } else if (type == "6") {
-            read_polyline(d, out, h);
+            read_polyline(d, run, out, h);
         } else {
             out.refuse(strf("unknown type code '%s'", type.c_str()));
         }
     }
 }
 
-void circle_max_min(Drawing& d, int t)
+void circle_max_min(Drawing& d, const Run& run, int t)
 {
     int f = d.f_non;
-    std::fprintf(d.con, "%d", t);
+    std::fprintf(run.console, "%d", t);
     d.f_min_x[f] = d.cen_x[t] - d.rad[t];
     d.f_min_y[f] = d.cen_y[t] - d.rad[t];
     d.f_max_x[f] = d.cen_x[t] + d.rad[t];
     d.f_max_y[f] = d.cen_y[t] + d.rad[t];
-    print_extents(d, f);
+    print_extents(d, run, f);
     whole_figure(d, f, t);
     d.f_outrad[f][1] = d.rad[t];
 }
 
-void ellipse_beta(Drawing& d, int t)
+void ellipse_beta(Drawing& d, const Run& run, int t)
 {
-    std::fprintf(d.con, "%d\n", t);
+    std::fprintf(run.console, "%d\n", t);
     d.sotai_a[t] = std::sqrt(d.lon_x[t] * d.lon_x[t] + d.lon_y[t] * d.lon_y[t]);
     d.sotai_b[t] = d.sho_r[t] * d.sotai_a[t];
-    std::fprintf(d.con, "a=%f b=%f\n", d.sotai_a[t], d.sotai_b[t]);
+    std::fprintf(run.console, "a=%f b=%f\n", d.sotai_a[t], d.sotai_b[t]);
     d.sta_ang[t] *= rad_deg;
     d.end_ang[t] *= rad_deg;
-    std::fprintf(d.con, "s_a=%f e_a=%f\n", d.sta_ang[t], d.end_ang[t]);
+    std::fprintf(run.console, "s_a=%f e_a=%f\n", d.sta_ang[t], d.end_ang[t]);
     double start_u = d.lon_x[t] >= 0 ? d.sotai_a[t] : -d.sotai_a[t];
-    std::fprintf(d.con, "outtemp1_x=%f outtemp1_y=%f\nouttemp2_x=%f outtemp2_y=%f\n", d.lon_x[t], d.lon_y[t], start_u,
-                 0.0);
+    std::fprintf(run.console, "outtemp1_x=%f outtemp1_y=%f\nouttemp2_x=%f outtemp2_y=%f\n", d.lon_x[t], d.lon_y[t],
+                 start_u, 0.0);
     double ux = d.lon_x[t] / d.sotai_a[t];
     double uy = d.lon_y[t] / d.sotai_a[t];
     double wl = std::sqrt(uy * uy + ux * ux);
@@ -272,15 +275,16 @@ void ellipse_beta(Drawing& d, int t)
     d.el_b2_2[t] = ux / wl;
 }
 
-void ellipse_min_max(Drawing& d, int t)
+void ellipse_min_max(Drawing& d, const Run& run, int t)
 {
     int f = d.f_non;
-    std::fprintf(d.con, "b1_1=%f b2_1=%f\nb1_2=%f b2_2=%f\n", d.el_b1_1[t], d.el_b2_1[t], d.el_b1_2[t], d.el_b2_2[t]);
+    std::fprintf(run.console, "b1_1=%f b2_1=%f\nb1_2=%f b2_2=%f\n", d.el_b1_1[t], d.el_b2_1[t], d.el_b1_2[t],
+                 d.el_b2_2[t]);
     // the walk starts at the end of the major axis that lies to the right
     double su = d.lon_x[t] >= 0 ? d.sotai_a[t] : -d.sotai_a[t];
     double sx = d.el_b1_1[t] * su + d.cen_x[t];
     double sy = d.el_b1_2[t] * su + d.cen_y[t];
-    std::fprintf(d.con, "o_x=%f o_y=%f\n", sx, sy);
+    std::fprintf(run.console, "o_x=%f o_y=%f\n", sx, sy);
     double lo_x = sx, lo_y = sy, hi_x = sx, hi_y = sy;
     EllipseAxes e = axes_of(d, t);
     // One full turn of 0.1-degree steps; the first point past 360 degrees closes the turn
@@ -315,7 +319,7 @@ void ellipse_min_max(Drawing& d, int t)
     d.f_outel_b2_2[f][1] = d.el_b2_2[t];
     d.f_outsotai_a[f][1] = d.sotai_a[t];
     d.f_outsotai_b[f][1] = d.sotai_b[t];
-    print_extents(d, f);
+    print_extents(d, run, f);
 }
 
 }  // namespace outline

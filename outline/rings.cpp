@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/failure.h"
+#include "kit/files.h"
 #include "outline/crossing.h"
 
 namespace outline {

@@ -1,6 +1,6 @@
 // The rings of INPUT01.TXT checked against what lindrove_tri02 can mesh: one part with holes.
 #pragma once
-#include "outline/drawing.h"
+#include "outline/tables.h"
 
 namespace outline {
 

@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "kit/failure.h"
+#include "kit/files.h"
 #include "outline/geometry.h"
 #include "outline/trace.h"
+#include "outline/warnings.h"
 
 namespace outline {
 using namespace kit;
@@ -125,7 +127,7 @@ void close_two_piece_figures(Drawing& d)
     }
 }
 
-void leave_out_idle_segments(Drawing& d)
+void leave_out_idle_segments(Drawing& d, const Run& run)
 {
     int no_length = 0, twice = 0;
     for (int i = 1; i < d.fac; ++i) {
@@ -143,8 +145,8 @@ void leave_out_idle_segments(Drawing& d)
             }
         }
     }
-    if (no_length) warn(d, counted(no_length, "segment") + " of no length left out");
-    if (twice) warn(d, counted(twice, "segment") + " drawn twice left out");
+    if (no_length) warn(run, counted(no_length, "segment") + " of no length left out");
+    if (twice) warn(run, counted(twice, "segment") + " drawn twice left out");
 }
 
 }  // namespace outline

@@ -1,13 +1,14 @@
 // Segments that no trace must see: those of no length and those drawn twice.
 #pragma once
-#include "outline/drawing.h"
+#include "kit/run.h"
+#include "outline/tables.h"
 
 namespace outline {
 
 // Before tracing: each line whose two ends coincide, and each segment that a later one
 // repeats (a line with the same two ends either way round, an arc or elliptical arc
 // on the same curve between the same ends), is left out, with one warning for each kind.
-void leave_out_idle_segments(Drawing& d);
+void leave_out_idle_segments(Drawing& d, const kit::Run& run);
 
 // Before tracing, after the segments above are left out: two entities that share both
 // their ends and meet no other (two arcs of one circle, a line and the arc over it, two

@@ -1,4 +1,5 @@
 // The console texts of lindrove_tri01 in Japanese, as the cp932 bytes the console shows.
+// They are the system's to the byte.
 #pragma once
 
 namespace outline {

@@ -1,5 +1,6 @@
 // Traces one figure per pass: the lower-left start, the branch chosen at every junction,
 // and the figure's extents.
+// Its echo is the system's to the byte, okkkk, saidai and the '=' missing after l_y included.
 #include "outline/trace.h"
 
 #include <algorithm>
@@ -7,8 +8,10 @@
 #include <cmath>
 
 #include "kit/failure.h"
+#include "kit/files.h"
 #include "outline/geometry.h"
 #include "outline/texts.h"
+#include "outline/warnings.h"
 
 namespace outline {
 using namespace kit;
@@ -20,12 +23,12 @@ bool free_entity(const Drawing& d, int i) { return d.fig_s[i] == 0 || d.fig_s[i]
 // Every point that bounds entity i: its ends, the points of an elliptical arc 0.1 degree
 // apart, and the quadrant points that a circular arc passes.
 template <class Take>
-void entity_points(Drawing& d, int i, Take take)
+void entity_points(Drawing& d, const Run& run, int i, Take take)
 {
     take(d.line_x[i][0], d.line_y[i][0]);
     take(d.line_x[i][1], d.line_y[i][1]);
     if (d.fig[i] == t_ellarc) {
-        std::fprintf(d.con, "okkkk\n");
+        std::fprintf(run.console, "okkkk\n");
         EllipseAxes e{d.cen_x[i], d.cen_y[i], d.sotai_a[i], d.sotai_b[i],
                       d.el_b1_1[i], d.el_b1_2[i], d.el_b2_1[i], d.el_b2_2[i]};
         // no wrap at 360: the last point may lie up to one step past the end
@@ -72,14 +75,14 @@ void entity_points(Drawing& d, int i, Take take)
     }
 }
 
-void store_extents(Drawing& d)
+void store_extents(Drawing& d, const Run& run)
 {
     int f = d.f_non;
     d.f_min_x[f] = d.min_x;
     d.f_min_y[f] = d.min_y;
     d.f_max_x[f] = d.max_x;
     d.f_max_y[f] = d.max_y;
-    print_extents(d, f);
+    print_extents(d, run, f);
 }
 
 double distance(double x0, double y0, double x1, double y1)
@@ -88,13 +91,13 @@ double distance(double x0, double y0, double x1, double y1)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// Gathers the branches that leave the junction where the trace stands and picks one
-// into d.q. False when no branch can be taken: an open end, a branch back onto the
-// previous point only, or branches whose mean leaves no direction.
-bool choose_branch(Drawing& d)
+// The branches that leave the junction (jx, jy) where the trace stands, as candidates 1
+// to d.k - 1: the far end, entity and end of each. The entities met there are touched
+// (fig_s -1) whether or not they become candidates. False when none leaves: an open end,
+// or a branch back onto the previous point only.
+bool gather_candidates(Drawing& d, const Run& run, double jx, double jy)
 {
     int m = d.m;
-    double jx = d.line_x[d.o][d.p], jy = d.line_y[d.o][d.p];
     double px = d.outline_x[m - 1][0], py = d.outline_y[m - 1][0];
     d.k = 1;
     d.sita_max = 0;
@@ -105,7 +108,7 @@ bool choose_branch(Drawing& d)
         if (!takeable(d, i)) continue;
         for (int j = 0; j < 2; ++j) {
             if (!ends_meet(d.line_x[i][j], d.line_y[i][j], jx, jy)) continue;
-            std::fprintf(d.con, "o=%d p=%d\t%f\t%f\n", d.o, d.p, px, py);
+            std::fprintf(run.console, "o=%d p=%d\t%f\t%f\n", d.o, d.p, px, py);
             double fx = d.line_x[i][1 - j], fy = d.line_y[i][1 - j];
             bool back = strictly_in_band(fx, px) && strictly_in_band(fy, py);
             bool zero = fx == jx && fy == jy;  // a branch of no length has no direction
@@ -128,7 +131,7 @@ bool choose_branch(Drawing& d)
             d.fig_s[i] = -1;
         }
     }
-    std::fprintf(d.con, "k=%d\n", d.k);
+    std::fprintf(run.console, "k=%d\n", d.k);
     // the band is 1/1000 of the coordinate's own size: far from the origin it holds ends
     // that lie well apart, and the outline would stop open where the drawing goes on
     if (d.k == 1 && held)
@@ -141,12 +144,17 @@ bool choose_branch(Drawing& d)
     // share both ends (two arcs of one circle, a line and the arc over it) stay open: the
     // user is told why
     if (d.k == 1 && pair)
-        warn(d, strf("figure %d is two elements that share both ends, which the trace does not close: draw it as "
-                     "a circle or one of them in two pieces",
-                     d.f_non));
-    if (d.k == 1) return false;
+        warn(run, strf("figure %d is two elements that share both ends, which the trace does not close: draw it as "
+                       "a circle or one of them in two pieces",
+                       d.f_non));
+    return d.k > 1;
+}
 
-    // the reference direction runs from the junction to the mean of the far ends
+// The angle of each candidate from the reference direction, which runs from the junction
+// (jx, jy) to the mean of the far ends, into d.sita, and the side of that direction each
+// lies on, in d.vsdash_y (positive to the left). False when the mean leaves no direction.
+bool measure_angles(Drawing& d, const Run& run, double jx, double jy)
+{
     double sx = 0, sy = 0;
     for (int c = 1; c < d.k; ++c) {
         sx = sx + d.v_x[c];
@@ -155,53 +163,65 @@ bool choose_branch(Drawing& d)
     d.v_x[0] = sx / (d.k - 1);
     d.v_y[0] = sy / (d.k - 1);
     for (int c = 1; c < d.k; ++c)
-        std::fprintf(d.con, "v_x[%d]=%f\t v_y[%d]=%f\t%d %d\n", c, d.v_x[c], c, d.v_y[c], d.v_i[c], d.v_j[c]);
-    std::fprintf(d.con, "v_x[0]=%f\tv_y[0]=%f\n", d.v_x[0], d.v_y[0]);
+        std::fprintf(run.console, "v_x[%d]=%f\t v_y[%d]=%f\t%d %d\n", c, d.v_x[c], c, d.v_y[c], d.v_i[c], d.v_j[c]);
+    std::fprintf(run.console, "v_x[0]=%f\tv_y[0]=%f\n", d.v_x[0], d.v_y[0]);
     for (int c = 0; c < d.k; ++c) {
         d.vs_x[c] = d.v_x[c] - jx;
         d.vs_y[c] = d.v_y[c] - jy;
-        std::fprintf(d.con, "vs_x[%d]=%f\t vs_y[%d]=%f\n", c, d.vs_x[c], c, d.vs_y[c]);
+        std::fprintf(run.console, "vs_x[%d]=%f\t vs_y[%d]=%f\n", c, d.vs_x[c], c, d.vs_y[c]);
         d.v[c] = std::sqrt(d.vs_x[c] * d.vs_x[c] + d.vs_y[c] * d.vs_y[c]);
         d.v_bec[c] = d.vs_x[c] * d.vs_x[0] + d.vs_y[c] * d.vs_y[0];
-        std::fprintf(d.con, "v[%d]=%f\t v_bec[%d]=%f\n", c, d.v[c], c, d.v_bec[c]);
+        std::fprintf(run.console, "v[%d]=%f\t v_bec[%d]=%f\n", c, d.v[c], c, d.v_bec[c]);
     }
     if (!(d.v[0] > 0 && std::isfinite(d.v[0]))) return false;
     for (int c = 1; c < d.k; ++c) {
         double ratio = d.v_bec[c] / (d.v[0] * d.v[c]);
         // rounding can carry the cosine of two parallel chords past 1
         d.sita[c] = std::acos(std::clamp(ratio, -1.0, 1.0));
-        std::fprintf(d.con, "sita[%d]=%f, %f\n", c, d.sita[c], ratio);
+        std::fprintf(run.console, "sita[%d]=%f, %f\n", c, d.sita[c], ratio);
     }
     double e1x = d.vs_x[0] / d.v[0], e1y = d.vs_y[0] / d.v[0];
     double nl = std::sqrt(e1y * e1y + e1x * e1x);
     double e2x = -e1y / nl, e2y = e1x / nl;  // the left normal
-    std::fprintf(d.con, "\n%f\t%f\n%f\t%f\n%f\n", e1x, e1y, e2x, e2y, e1x * e2x + e1y * e2y);
+    std::fprintf(run.console, "\n%f\t%f\n%f\t%f\n%f\n", e1x, e1y, e2x, e2y, e1x * e2x + e1y * e2y);
     for (int c = 0; c < d.k; ++c) {
         d.vsdash_x[c] = d.vs_x[c] * e1x + d.vs_y[c] * e1y;
         d.vsdash_y[c] = d.vs_x[c] * e2x + d.vs_y[c] * e2y;
-        std::fprintf(d.con, "\nvsdash_x[%d]=%f\tvsdash_y[%d]=%f\n", c, d.vsdash_x[c], c, d.vsdash_y[c]);
+        std::fprintf(run.console, "\nvsdash_x[%d]=%f\tvsdash_y[%d]=%f\n", c, d.vsdash_x[c], c, d.vsdash_y[c]);
     }
-    std::fprintf(d.con, "k=%d\n", d.k);
+    std::fprintf(run.console, "k=%d\n", d.k);
+    return true;
+}
 
-    // of the far ends not left of the reference direction, the one at the largest angle;
-    // of equal angles the later one
+// Of the far ends not left of the reference direction, the one at the largest angle into
+// d.q; of equal angles the later one. False when every far end lies left of it.
+bool choose(Drawing& d, const Run& run)
+{
     d.q = 0;
     for (int c = 1; c < d.k; ++c) {
         if (d.vsdash_y[c] <= 1e-06 && d.sita[c] >= d.sita_max) {
             d.sita_max = d.sita[c];
             d.q = c;
-            std::fprintf(d.con, "saidai=%d\n", c);
+            std::fprintf(run.console, "saidai=%d\n", c);
         }
     }
     if (d.q == 0) return false;
     int q = d.q;
-    std::fprintf(d.con, "sita_max=%f \n v_i[%d]=%d=%f,v_j[%d]=%d=%f", d.sita_max, q, d.v_i[q], d.v_x[q], q,
+    std::fprintf(run.console, "sita_max=%f \n v_i[%d]=%d=%f,v_j[%d]=%d=%f", d.sita_max, q, d.v_i[q], d.v_x[q], q,
                  d.v_j[q], d.v_y[q]);
     return true;
 }
 
+// The branch the trace takes from the junction where it stands, into d.q: false when it
+// can take none and the trace ends there.
+bool choose_branch(Drawing& d, const Run& run)
+{
+    double jx = d.line_x[d.o][d.p], jy = d.line_y[d.o][d.p];
+    return gather_candidates(d, run, jx, jy) && measure_angles(d, run, jx, jy) && choose(d, run);
+}
+
 // Element m of the figure: the chosen branch, from the junction to its far end.
-void add_element(Drawing& d, double start_x, double start_y)
+void add_element(Drawing& d, const Run& run, double start_x, double start_y)
 {
     int f = d.f_non, m = d.m, q = d.q, e = d.v_i[q];
     if (m > max_elements)
@@ -242,30 +262,30 @@ void add_element(Drawing& d, double start_x, double start_y)
     d.sita_max = 0;
     d.outline_x[m + 1][0] = d.f_outline_x[f][m + 1][0] = d.outline_x[m][1];
     d.outline_y[m + 1][0] = d.f_outline_y[f][m + 1][0] = d.outline_y[m][1];
-    std::fprintf(d.con, "%d %d %d\n", d.m, d.o, d.p);
-    std::fprintf(d.con, "%f %f %f %f\n", start_x, start_y, d.outline_x[m][1], d.outline_y[m][1]);
-    std::fprintf(d.con, figure_type_line, d.outfig[m]);
+    std::fprintf(run.console, "%d %d %d\n", d.m, d.o, d.p);
+    std::fprintf(run.console, "%f %f %f %f\n", start_x, start_y, d.outline_x[m][1], d.outline_y[m][1]);
+    std::fprintf(run.console, figure_type_line, d.outfig[m]);
 }
 
-void list_outline(Drawing& d)
+void list_outline(Drawing& d, const Run& run)
 {
     int f = d.f_non;
     for (int i = 1; i < d.m; ++i) {
         for (int j = 0; j < 2; ++j) {
             double x = d.outline_x[i][j], y = d.outline_y[i][j];
             if (d.outfig[i] == t_line) {
-                std::fprintf(d.con, "%d f=%d x=%f\ty=%f\n", i, f, x, y);
+                std::fprintf(run.console, "%d f=%d x=%f\ty=%f\n", i, f, x, y);
             } else if (d.outfig[i] == t_arc) {
-                std::fprintf(d.con, "%d f=%d x=%f\ty=%f\tc_x=%f\tc_y=%f\tr=%f\ts_a=%f\te_a=%f\n", i, f, x, y,
+                std::fprintf(run.console, "%d f=%d x=%f\ty=%f\tc_x=%f\tc_y=%f\tr=%f\ts_a=%f\te_a=%f\n", i, f, x, y,
                              d.outcen_x[i], d.outcen_y[i], d.outrad[i], d.outsta_ang[i], d.outend_ang[i]);
-                std::fprintf(d.con, "out_ang=%d", d.out_ang[i]);
+                std::fprintf(run.console, "out_ang=%d", d.out_ang[i]);
             } else if (d.outfig[i] == t_ellarc) {
-                std::fprintf(d.con, "%d f=%d x=%f\ty=%f\tc_x=%f\tc_y=%f\ts_a=%f\te_a=%f\t", i, f, x, y,
+                std::fprintf(run.console, "%d f=%d x=%f\ty=%f\tc_x=%f\tc_y=%f\ts_a=%f\te_a=%f\t", i, f, x, y,
                              d.outcen_x[i], d.outcen_y[i], d.outsta_ang[i], d.outend_ang[i]);
-                std::fprintf(d.con, "out_ang=%d\n", d.out_ang[i]);
+                std::fprintf(run.console, "out_ang=%d\n", d.out_ang[i]);
             }
         }
-        std::fprintf(d.con, "\n");
+        std::fprintf(run.console, "\n");
     }
 }
 
@@ -279,27 +299,27 @@ bool takeable(const Drawing& d, int i)
     return d.line_x[i][0] != d.line_x[i][1] || d.line_y[i][0] != d.line_y[i][1];
 }
 
-void print_extents(Drawing& d, int f)
+void print_extents(Drawing& d, const Run& run, int f)
 {
-    std::fprintf(d.con, "min_x=%f min_y=%f %f\nmax_x=%f max_y=%f %f\n", d.f_min_x[f], d.f_min_y[f], d.min_s,
+    std::fprintf(run.console, "min_x=%f min_y=%f %f\nmax_x=%f max_y=%f %f\n", d.f_min_x[f], d.f_min_y[f], d.min_s,
                  d.f_max_x[f], d.f_max_y[f], d.max_s);
-    std::fprintf(d.con, "f_non=%d f_min_x=%f f_min_y=%f\n\tf_max_x=%f f_max_y=%f\n", f, d.f_min_x[f], d.f_min_y[f],
-                 d.f_max_x[f], d.f_max_y[f]);
+    std::fprintf(run.console, "f_non=%d f_min_x=%f f_min_y=%f\n\tf_max_x=%f f_max_y=%f\n", f, d.f_min_x[f],
+                 d.f_min_y[f], d.f_max_x[f], d.f_max_y[f]);
 }
 
-void zukei_min_max(Drawing& d)
+void zukei_min_max(Drawing& d, const Run& run)
 {
     // the lower-left corner of everything a trace can still take
     d.min_x = d.min_y = 65535.0;
     d.max_x = d.max_y = 0;
     for (int i = 1; i < d.fac; ++i) {
         if (!takeable(d, i)) continue;
-        entity_points(d, i, [&](double x, double y) {
+        entity_points(d, run, i, [&](double x, double y) {
             if (x < d.min_x) d.min_x = x;
             if (y < d.min_y) d.min_y = y;
         });
     }
-    store_extents(d);
+    store_extents(d, run);
     d.min_s = std::sqrt(d.min_x * d.min_x + d.min_y * d.min_y);
     d.max_s = std::sqrt(d.max_x * d.max_x + d.max_y * d.max_y);
 
@@ -308,14 +328,14 @@ void zukei_min_max(Drawing& d)
     while (first < d.fac && !takeable(d, first)) ++first;
     assert(first < d.fac && "a pass starts only while a takeable entity is free");
     d.line_v_min = distance(d.line_x[first][0], d.line_y[first][0], d.min_x, d.min_y);
-    std::fprintf(d.con, "%f\n", d.line_v_min);
+    std::fprintf(run.console, "%f\n", d.line_v_min);
     d.o = first;
     d.p = 0;
     for (int i = first; i < d.fac; ++i) {
         if (!takeable(d, i)) continue;
         for (int j = 0; j < 2; ++j) {
             double l = distance(d.line_x[i][j], d.line_y[i][j], d.min_x, d.min_y);
-            std::fprintf(d.con, "l_v[%d][%d]=%f\tl_x=%f\tl_y%f\n", i, j, l, d.line_x[i][j], d.line_y[i][j]);
+            std::fprintf(run.console, "l_v[%d][%d]=%f\tl_x=%f\tl_y%f\n", i, j, l, d.line_x[i][j], d.line_y[i][j]);
             if (l < d.line_v_min) {
                 d.o = i;
                 d.p = j;
@@ -323,10 +343,10 @@ void zukei_min_max(Drawing& d)
             }
         }
     }
-    std::fprintf(d.con, "line_v[%d][%d]%f=%f\n", d.o, d.p, d.line_v_min, d.line_v_min);
+    std::fprintf(run.console, "line_v[%d][%d]%f=%f\n", d.o, d.p, d.line_v_min, d.line_v_min);
 }
 
-void zukei_outline(Drawing& d)
+void zukei_outline(Drawing& d, const Run& run)
 {
     int f = d.f_non;
     d.m = 1;
@@ -340,20 +360,20 @@ void zukei_outline(Drawing& d)
             break;
         }
         // a junction where no branch is taken ends the trace: the figure stays open
-        if (!choose_branch(d)) break;
-        add_element(d, sx, sy);
+        if (!choose_branch(d, run)) break;
+        add_element(d, run, sx, sy);
     }
-    list_outline(d);
+    list_outline(d, run);
 }
 
-void zukei_max(Drawing& d)
+void zukei_max(Drawing& d, const Run& run)
 {
     // the minima stay those of the corner; the maxima are the figure's own
     int f = d.f_non;
     d.max_x = d.max_y = -HUGE_VAL;
     for (int i = 1; i < d.fac; ++i) {
         if (d.fig_s[i] != f) continue;
-        entity_points(d, i, [&](double x, double y) {
+        entity_points(d, run, i, [&](double x, double y) {
             d.min_x = std::min(d.min_x, x);
             d.min_y = std::min(d.min_y, y);
             d.max_x = std::max(d.max_x, x);
@@ -361,7 +381,7 @@ void zukei_max(Drawing& d)
         });
     }
     if (d.max_x == -HUGE_VAL) d.max_x = d.max_y = 0;  // a pass that took nothing
-    store_extents(d);
+    store_extents(d, run);
 }
 
 }  // namespace outline

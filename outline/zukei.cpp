@@ -1,10 +1,12 @@
 // Drives the stages from the entity records to the boundary description.
+// Its echo is the system's to the byte, okkkkk and the count that runs into the next line included.
 #include "outline/zukei.h"
 
 #include <cerrno>
 #include <cstdlib>
 
 #include "kit/failure.h"
+#include "kit/files.h"
 #include "kit/outfile.h"
 #include "kit/scan.h"
 #include "outline/leftover.h"
@@ -15,6 +17,7 @@
 #include "outline/rings.h"
 #include "outline/segments.h"
 #include "outline/trace.h"
+#include "outline/warnings.h"
 
 namespace outline {
 using namespace kit;
@@ -30,19 +33,19 @@ bool entity_left(const Drawing& d)
 
 }  // namespace
 
-void trace_figures(Drawing& d)
+void trace_figures(Drawing& d, const Run& run)
 {
     // entities touched by a trace but not taken do not start a pass of their own
     while (entity_left(d)) {
         new_figure(d);
-        zukei_min_max(d);
-        zukei_outline(d);
-        zukei_max(d);
-        zukei_newline(d);
+        zukei_min_max(d, run);
+        zukei_outline(d, run);
+        zukei_max(d, run);
+        zukei_newline(d, run);
         if (d.m == 1) {
             // the next pass would start at the same end and take nothing again
-            warn(d, strf("no entity leaves (%f, %f): the figures end there", d.line_x[d.o][d.p],
-                         d.line_y[d.o][d.p]));
+            warn(run, strf("no entity leaves (%f, %f): the figures end there", d.line_x[d.o][d.p],
+                           d.line_y[d.o][d.p]));
             --d.f_non;
             break;
         }
@@ -61,10 +64,10 @@ static constexpr const char* outline_file_names[] = {records_file, facter_file, 
 static_assert(sizeof outline_file_names / sizeof outline_file_names[0] == OutlineFiles::count,
               "a name for every file of a run");
 
-OutlineFiles::OutlineFiles(Place place)
+OutlineFiles::OutlineFiles(Outputs outputs)
 {
     for (int f = 0; f < count; ++f) {
-        if (place == in_working_directory) {
+        if (outputs == Outputs::written) {
             disk_[f].emplace(outline_file_names[f]);
         } else {
             Text& t = memory_[f];
@@ -102,32 +105,32 @@ void OutlineFiles::commit()
     if (disk_[out]) commit_together({&*disk_[out], &*disk_[facter], &*disk_[figures], &*disk_[input]});
 }
 
-void zukei(Drawing& d, OutlineFiles& files)
+void zukei(Drawing& d, const Run& run, OutlineFiles& files)
 {
     // 1. the entity records; circles and full ellipses are figures at once
     Scanner facter = files.read_back(OutlineFiles::facter);
     int count = read_record_count(facter);
-    std::fprintf(d.con, "okkkkk %d", count + 1);
+    std::fprintf(run.console, "okkkkk %d", count + 1);
     Scanner out = files.read_back(OutlineFiles::out);
-    read_records(d, out, count);
+    read_records(d, run, out, count);
 
     // 2. the traced figures, and their list; what no figure takes is told
     try {
-        leave_out_idle_segments(d);
+        leave_out_idle_segments(d, run);
         close_two_piece_figures(d);
-        trace_figures(d);
-        report_left_over(d);
+        trace_figures(d, run);
+        report_left_over(d, run);
         write_fig_non(d, files.fp(OutlineFiles::figures));
 
         // 3. the outer figure and the boundary points of every figure
-        zukei_range(d);
-        inzukei_outpoint(d);
-        std::fprintf(d.con, "\n");
+        zukei_range(d, run);
+        inzukei_outpoint(d, run);
+        std::fprintf(run.console, "\n");
 
         // 4. the rings for the mesher, outer one first
-        choose_rings(d);
-        list_points(d);
-        check_departures(d);
+        choose_rings(d, run);
+        list_points(d, run);
+        check_departures(d, run);
         check_rings(d);
     } catch (const Failure& f) {
         // the figures of a drawing small for the end tolerance are not those it draws
@@ -137,7 +140,7 @@ void zukei(Drawing& d, OutlineFiles& files)
     }
     if (d.lost) {
         std::string note = tolerance_note(d);
-        if (!note.empty()) warn(d, "what is left out may be due to the drawing's size: " + note);
+        if (!note.empty()) warn(run, "what is left out may be due to the drawing's size: " + note);
     }
     write_input01(d, files.fp(OutlineFiles::input));
 }

@@ -1,48 +1,49 @@
-// A Drawing whose console and warnings go to memory, for the unit tests of lindrove_tri01.
+// The tables of lindrove_tri01 with a run whose console and warnings go to memory, for
+// the unit tests.
 #pragma once
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "kit/run.h"
 #include "kit/scan.h"
-#include "outline/drawing.h"
 #include "outline/records.h"
-
-using namespace kit;
-using namespace outline;
+#include "outline/tables.h"
 
 class Captured {
 public:
-    Captured() : d_(std::make_unique<Drawing>())
+    Captured() : d_(std::make_unique<outline::Drawing>())
     {
-        d_->con = open_memstream(&out_, &out_size_);
-        d_->err = open_memstream(&err_, &err_size_);
+        run_.console = open_memstream(&out_, &out_size_);
+        run_.warnings = open_memstream(&err_, &err_size_);
     }
     ~Captured()
     {
-        std::fclose(d_->con);
-        std::fclose(d_->err);
+        std::fclose(run_.console);
+        std::fclose(run_.warnings);
         std::free(out_);
         std::free(err_);
     }
     Captured(const Captured&) = delete;
     Captured& operator=(const Captured&) = delete;
 
-    Drawing& d() { return *d_; }
+    outline::Drawing& d() { return *d_; }
+    const kit::Run& run() const { return run_; }
     std::string out()
     {
-        std::fflush(d_->con);
+        std::fflush(run_.console);
         return std::string(out_, out_size_);
     }
     std::string err()
     {
-        std::fflush(d_->err);
+        std::fflush(run_.warnings);
         return std::string(err_, err_size_);
     }
 
 private:
-    std::unique_ptr<Drawing> d_;
+    std::unique_ptr<outline::Drawing> d_;
+    kit::Run run_;
     char* out_ = nullptr;
     size_t out_size_ = 0;
     char* err_ = nullptr;
@@ -71,10 +72,10 @@ std::string written(F f)
 }
 
 // Reads entity records, one per line, as out.txt would hold them.
-inline void load_records(Drawing& d, const std::string& records)
+inline void load_records(outline::Drawing& d, const kit::Run& run, const std::string& records)
 {
     int count = 0;
     for (char c : records) count += c == '\n';
-    Scanner out("out.txt", records);
-    read_records(d, out, count);
+    kit::Scanner out("out.txt", records);
+    outline::read_records(d, run, out, count);
 }

@@ -28,8 +28,12 @@ Read read_drawing(const std::string& text)
     Read r;
     r.err = written([&](FILE* err) {
         r.out = written([&](FILE* out) {
-            r.con = written(
-                [&](FILE* con) { r.n = zahyo_yomi(text.data(), text.size(), out, con, err, "model2d.dxf"); });
+            r.con = written([&](FILE* con) {
+                kit::Run run;
+                run.console = con;
+                run.warnings = err;
+                r.n = zahyo_yomi(text.data(), text.size(), out, run, "model2d.dxf");
+            });
         });
     });
     return r;

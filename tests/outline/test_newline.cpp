@@ -80,7 +80,7 @@ TEST(Pieces, ArcsAreCutAtTheQuadrantAnglesTheyPass)
     for (const auto& c : cases) {
         Captured cap;
         traced_arc(cap.d(), false, c.sta, c.end, c.forward);
-        zukei_newline(cap.d());
+        zukei_newline(cap.d(), cap.run());
         expect_cuts(cap.d(), c.cuts, c.what);
         EXPECT_EQ(cap.d().f_m[1], 2) << c.what;
     }
@@ -90,10 +90,11 @@ TEST(Pieces, EllipticalArcIsCutOnceWhereItReachesTheFigureBound)
 {
     Captured cap;
     Drawing& d = cap.d();
+    const kit::Run& run = cap.run();
     traced_arc(d, true, 300, 60, true);
     d.min_x = 0;
     d.max_x = 70;
-    zukei_newline(d);
+    zukei_newline(d, run);
     std::vector<Pt> got = cuts(d);
     ASSERT_EQ(got.size(), 2u);
     // first where x comes within 70/1000 of 70, then at parameter 0; never again after it
@@ -109,6 +110,7 @@ TEST(Pieces, LinesAreOnePieceEachAndListedThrice)
 {
     Captured cap;
     Drawing& d = cap.d();
+    const kit::Run& run = cap.run();
     d.f_non = 2;
     d.m = 3;
     const double x[] = {0, 10, 10}, y[] = {0, 0, 5};
@@ -119,7 +121,7 @@ TEST(Pieces, LinesAreOnePieceEachAndListedThrice)
         d.outline_x[i][1] = x[i];
         d.outline_y[i][1] = y[i];
     }
-    zukei_newline(d);
+    zukei_newline(d, run);
     EXPECT_EQ(d.kp, 2);
     EXPECT_EQ(d.f_m[2], 3);
     EXPECT_EQ(cap.out(),

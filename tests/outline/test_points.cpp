@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "boundary_text.h"
 #include "capture.h"
 #include "kit/failure.h"
 #include "outline/geometry.h"
@@ -121,8 +122,9 @@ TEST(BoundaryPoints, ArcsTakeAPointAboutEvery18Degrees)
     for (const auto& c : cases) {
         Captured cap;
         Drawing& d = cap.d();
+        const kit::Run& run = cap.run();
         one_arc(d, 50, 50, c.b > 0 ? 20 : 10, c.b, c.sta, c.end, c.forward);
-        inzukei_outpoint(d);
+        inzukei_outpoint(d, run);
         double a = c.b > 0 ? 20 : 10;
         expect_points(points_of(d, 1), arc_expected(50, 50, a, c.b, c.first, c.inner), c.what);
     }
@@ -146,7 +148,7 @@ TEST(BoundaryPoints, StepCountsAndTheirConsoleLines)
     for (const auto& c : cases) {
         Captured cap;
         one_arc(cap.d(), 50, 50, 20, c.b, 10, 10 + c.sweep, c.forward);
-        inzukei_outpoint(cap.d());
+        inzukei_outpoint(cap.d(), cap.run());
         EXPECT_NE(cap.out().find(c.line), std::string::npos) << c.line << "\n" << cap.out();
     }
 }
@@ -165,13 +167,13 @@ TEST(BoundaryPoints, LinesAddTheirStartAndMidpoint)
     for (const auto& c : cases) {
         Captured cap;
         one_line(cap.d(), c.x0, c.y0, c.x1, c.y1);
-        inzukei_outpoint(cap.d());
+        inzukei_outpoint(cap.d(), cap.run());
         expect_points(points_of(cap.d(), 1), {{c.x0, c.y0}, c.mid}, c.what);
     }
     // a vertical line's slope is printed as the C library prints an infinity
     Captured v;
     one_line(v.d(), 5, 0, 5, 10);
-    inzukei_outpoint(v.d());
+    inzukei_outpoint(v.d(), v.run());
     EXPECT_NE(v.out().find("0.000000 10.000000 inf 0.000000\n"), std::string::npos) << v.out();
 }
 
@@ -180,14 +182,14 @@ TEST(BoundaryPoints, WalksEndWhereTheirEndsBandHoldsEverything)
     // radius 1 about (1000, 1000): the band of the end holds the whole arc
     Captured arc;
     one_arc(arc.d(), 1000, 1000, 1, 0, 0, 90, true);
-    inzukei_outpoint(arc.d());
+    inzukei_outpoint(arc.d(), arc.run());
     expect_points(points_of(arc.d(), 1), {{1001, 1000}}, "small arc");
 
     // semi-axes 2 and 1 about (1000, 1000): three points, at 180, 198 and 216
     Captured ell;
     Scanner out("out.txt", "1\t4\t1000.0000\t1000.0000\t2.0000\t0.0000\t0.5000\t0.0000\t6.2832\n");
-    read_records(ell.d(), out, 1);
-    inzukei_outpoint(ell.d());
+    read_records(ell.d(), ell.run(), out, 1);
+    inzukei_outpoint(ell.d(), ell.run());
     expect_points(points_of(ell.d(), 1),
                   {on_ellipse(1000, 1000, 2, 1, 180), on_ellipse(1000, 1000, 2, 1, 198),
                    on_ellipse(1000, 1000, 2, 1, 216)},
@@ -199,12 +201,12 @@ TEST(BoundaryPoints, WalksEndEvenWhereNoPointEntersTheBand)
     // a quarter arc about the origin: its end (0, 10) has a band of width 0 in x
     Captured arc;
     one_arc(arc.d(), 0, 0, 10, 0, 0, 90, true);
-    inzukei_outpoint(arc.d());
+    inzukei_outpoint(arc.d(), arc.run());
     expect_points(points_of(arc.d(), 1), arc_expected(0, 0, 10, 0, 0, {18.1, 36.1, 54.1, 72.1}), "arc at origin");
 
     Captured ell;
     one_arc(ell.d(), 0, 50, 20, 10, 0, 90, true);
-    inzukei_outpoint(ell.d());
+    inzukei_outpoint(ell.d(), ell.run());
     expect_points(points_of(ell.d(), 1), arc_expected(0, 50, 20, 10, 0, {18.1, 36.1, 54.1, 72.1}),
                   "elliptical arc ending at x = 0");
 }
@@ -218,8 +220,8 @@ TEST(BoundaryPoints, CirclesAndFullEllipsesGiveTwentyPoints)
         std::snprintf(record, sizeof record, "1\t3\t%.4f\t%.4f\t10.0000\n", c, c);
         Captured cap;
         Scanner out("out.txt", record);
-        read_records(cap.d(), out, 1);
-        inzukei_outpoint(cap.d());
+        read_records(cap.d(), cap.run(), out, 1);
+        inzukei_outpoint(cap.d(), cap.run());
         EXPECT_EQ(cap.d().f_k[1], 21);
         std::vector<Pt> want{{c - 10, c}};
         for (int i = 0; i < 19; ++i) want.push_back(on_circle(c, c, 10, 198.1 + 18 * i));
@@ -228,8 +230,8 @@ TEST(BoundaryPoints, CirclesAndFullEllipsesGiveTwentyPoints)
         std::snprintf(record, sizeof record, "1\t4\t%.4f\t%.4f\t20.0000\t0.0000\t0.5000\t0.0000\t6.2832\n", c, c);
         Captured ecap;
         Scanner eout("out.txt", record);
-        read_records(ecap.d(), eout, 1);
-        inzukei_outpoint(ecap.d());
+        read_records(ecap.d(), ecap.run(), eout, 1);
+        inzukei_outpoint(ecap.d(), ecap.run());
         want.clear();
         for (int i = 0; i < 20; ++i) want.push_back(on_ellipse(c, c, 20, 10, 180 + 18 * i));
         expect_points(points_of(ecap.d(), 1), want, "ellipse about " + std::to_string(c));
@@ -240,7 +242,7 @@ TEST(BoundaryPoints, EntitiesWhoseEndsCoincideAddNothing)
 {
     Captured cap;
     one_line(cap.d(), 3, 4, 3, 4);
-    inzukei_outpoint(cap.d());
+    inzukei_outpoint(cap.d(), cap.run());
     EXPECT_EQ(cap.d().f_k[1], 1);
 }
 
@@ -249,6 +251,7 @@ TEST(BoundaryPoints, ClockwiseRingIsTurnedBehindItsFirstPoint)
     // the square (0, 0), (0, 10), (10, 10), (10, 0) traced clockwise
     Captured cap;
     Drawing& d = cap.d();
+    const kit::Run& run = cap.run();
     const double x[] = {0, 0, 10, 10, 0}, y[] = {0, 10, 10, 0, 0};
     d.f_non = 1;
     d.f_m[1] = 5;
@@ -260,12 +263,14 @@ TEST(BoundaryPoints, ClockwiseRingIsTurnedBehindItsFirstPoint)
         d.f_outline_x[1][e][1] = x[e];
         d.f_outline_y[1][e][1] = y[e];
     }
-    inzukei_outpoint(d);
+    inzukei_outpoint(d, run);
     expect_points(points_of(d, 1), {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}},
                   "reversed square");
     EXPECT_EQ(cap.err(), "lindrove_tri01: warning: figure 1 runs clockwise: its boundary points are reversed "
                          "behind point 1\n");
-    EXPECT_GT(ring_area2(d.f_out_x[1], d.f_out_y[1], 8), 0);
+    std::vector<Point> ring;
+    for (const Pt& p : points_of(d, 1)) ring.push_back({p.x, p.y});
+    EXPECT_EQ(signed_area(ring), 100);  // the square of side 10, counter-clockwise
 }
 
 // Far from the origin the bands of 1/1000 of a coordinate stop a walk long before its end,
@@ -278,16 +283,16 @@ TEST(BoundaryPoints, RingsThatLeaveTheirOutlineFarFromTheOriginAreRefusedOrTold)
     enum Outcome { passes, told, refused };
     struct Case {
         const char* what;
-        std::function<void(Drawing&)> figure;
+        std::function<void(Drawing&, const kit::Run&)> figure;
         bool kept;
         Outcome outcome;
         const char* place;  // where the message says the ring leaves the drawing
         double by;          // and how far, less the sagitta of a step the ring takes anyway
     };
     auto circle = [](double c) {
-        return [c](Drawing& d) {
+        return [c](Drawing& d, const kit::Run& run) {
             Scanner out("out.txt", strf("1\t3\t%.4f\t%.4f\t8.0000\n", c + 25, c + 30));
-            read_records(d, out, 1);
+            read_records(d, run, out, 1);
         };
     };
     const double step = std::cos(9.05 * pi / 180);  // half a step of 18.1 degrees
@@ -302,27 +307,32 @@ TEST(BoundaryPoints, RingsThatLeaveTheirOutlineFarFromTheOriginAreRefusedOrTold)
          8 * (step - std::cos(27 * pi / 180))},
         {"hole at 1000", circle(1000), true, passes, nullptr, 0},
         // radius 1 about (1000, 1000): the band of 1 about its end holds the whole arc
-        {"fillet of radius 1 at 1000", [](Drawing& d) { one_arc(d, 1000, 1000, 1, 0, 0, 90, true); }, true, refused,
+        {"fillet of radius 1 at 1000",
+         [](Drawing& d, const kit::Run&) { one_arc(d, 1000, 1000, 1, 0, 0, 90, true); }, true, refused,
          "the arc about (1000.000000, 1000.000000)", step - std::cos(pi / 4)},
-        {"fillet of radius 10 at 1000", [](Drawing& d) { one_arc(d, 1000, 1000, 10, 0, 0, 90, true); }, true,
+        {"fillet of radius 10 at 1000",
+         [](Drawing& d, const kit::Run&) { one_arc(d, 1000, 1000, 10, 0, 0, 90, true); }, true,
          passes, nullptr, 0},
         // within the band of 20 in x: the midpoint (20000, 5) lies 2.5 left of the line's own
-        {"slanted line at 20000", [](Drawing& d) { one_line(d, 20000, 0, 20005, 10); }, true, refused,
+        {"slanted line at 20000",
+         [](Drawing& d, const kit::Run&) { one_line(d, 20000, 0, 20005, 10); }, true, refused,
          "the line from (20000.000000, 0.000000) to (20005.000000, 10.000000)", 2.5 * 10 / std::sqrt(125.0)},
         // 0.25 off a line of 100: less than an eighth of it
-        {"nearly upright line at 2000", [](Drawing& d) { one_line(d, 2000, 0, 2000.5, 100); }, true, told,
+        {"nearly upright line at 2000",
+         [](Drawing& d, const kit::Run&) { one_line(d, 2000, 0, 2000.5, 100); }, true, told,
          "the line from (2000.000000, 0.000000) to (2000.500000, 100.000000)", 0.25 * 100 / std::hypot(0.5, 100)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Captured cap;
         Drawing& d = cap.d();
-        c.figure(d);
-        inzukei_outpoint(d);
+        const kit::Run& run = cap.run();
+        c.figure(d, run);
+        inzukei_outpoint(d, run);
         d.f_kept[1] = c.kept;
         std::string said;
         try {
-            check_departures(d);
+            check_departures(d, run);
             EXPECT_NE(c.outcome, refused) << "accepted";
             said = cap.err();
         } catch (const Failure& f) {
@@ -346,6 +356,7 @@ TEST(OuterFigure, TheWidestInXOfEqualOnesTheFirst)
 {
     Captured cap;
     Drawing& d = cap.d();
+    const kit::Run& run = cap.run();
     d.f_non = 3;
     const double lo[] = {0, 10, 10, 60}, hi[] = {0, 110, 110, 110};  // figure 3 is taller, not wider
     for (int f = 1; f <= 3; ++f) {
@@ -354,15 +365,15 @@ TEST(OuterFigure, TheWidestInXOfEqualOnesTheFirst)
     }
     d.f_min_y[3] = -1000;
     d.f_max_y[3] = 1000;
-    zukei_range(d);
+    zukei_range(d, run);
     EXPECT_EQ(d.f_ranmax_non, 1);
     EXPECT_EQ(cap.out(),
               "\n3\nf_range[1]=100.000000\nf_range[2]=100.000000\nf_range[3]=50.000000\n"
               "f_ranmax_non=1 100.000000\n");
 
     Captured none;
-    zukei_range(none.d());
-    inzukei_outpoint(none.d());
+    zukei_range(none.d(), none.run());
+    inzukei_outpoint(none.d(), none.run());
     EXPECT_EQ(none.d().f_ranmax_non, 1);
     // the question is asked and nothing waits for its answer
     EXPECT_EQ(none.out(), "\n0\nf_range[1]=0.000000\nf_ranmax_non=1 0.000000\n"
@@ -389,6 +400,7 @@ TEST(OuterFigure, TheWidestOfTheClosedFigures)
     for (const auto& c : cases) {
         Captured cap;
         Drawing& d = cap.d();
+        const kit::Run& run = cap.run();
         d.f_non = 3;
         const double lo[] = {0, 10, -10, 0}, hi[] = {0, 100, 110, 110};  // extents 90, 120, 110
         for (int f = 1; f <= 3; ++f) {
@@ -397,7 +409,7 @@ TEST(OuterFigure, TheWidestOfTheClosedFigures)
             d.f_closed[f] = c.closed[f];
         }
         if (!c.closed[1] && c.closed[2] && c.closed[3]) d.f_min_x[3] = -10;  // as wide as figure 2
-        zukei_range(d);
+        zukei_range(d, run);
         EXPECT_EQ(d.f_ranmax_non, c.outer) << c.closed[1] << c.closed[2] << c.closed[3];
     }
 }

@@ -16,10 +16,10 @@ using namespace outline;
 
 namespace {
 
-void trace(Drawing& d, const std::string& records)
+void trace(Drawing& d, const kit::Run& run, const std::string& records)
 {
-    load_records(d, records);
-    trace_figures(d);
+    load_records(d, run, records);
+    trace_figures(d, run);
 }
 
 std::string row(int h, double x0, double y0, double x1, double y1)
@@ -43,7 +43,9 @@ TEST(Trace, RectangleRunsCounterClockwiseFromItsLowerLeftCorner)
     // edges in no particular order or direction
     Captured c;
     Drawing& d = c.d();
-    trace(d, row(1, 110, 60, 10, 60) + row(2, 10, 10, 10, 60) + row(3, 110, 10, 10, 10) + row(4, 110, 10, 110, 60));
+    const kit::Run& run = c.run();
+    trace(d, run,
+          row(1, 110, 60, 10, 60) + row(2, 10, 10, 10, 60) + row(3, 110, 10, 10, 10) + row(4, 110, 10, 110, 60));
     ASSERT_EQ(d.f_non, 1);
     EXPECT_TRUE(d.f_closed[1]);
     EXPECT_EQ(d.m, 5);
@@ -66,13 +68,13 @@ TEST(Trace, RectangleRunsCounterClockwiseFromItsLowerLeftCorner)
 TEST(Trace, EndsMeetWithinATenthInEachCoordinate)
 {
     Captured near, far;
-    trace(near.d(), square_with_gap(0.05));
+    trace(near.d(), near.run(), square_with_gap(0.05));
     EXPECT_EQ(near.d().f_non, 1);
     EXPECT_TRUE(near.d().f_closed[1]);
     EXPECT_EQ(near.d().m, 5);
 
     // 0.2 apart the last edge leads nowhere: the trace stops, the figure stays open
-    trace(far.d(), square_with_gap(0.2));
+    trace(far.d(), far.run(), square_with_gap(0.2));
     EXPECT_EQ(far.d().f_non, 1);
     EXPECT_FALSE(far.d().f_closed[1]);
     EXPECT_EQ(far.d().m, 5);
@@ -84,7 +86,8 @@ TEST(Trace, ArcPassingZeroDegreesWidensTheExtentsThere)
     double c10 = 50 + 10 * std::cos(10 * pi / 180), s10 = 10 * std::sin(10 * pi / 180);
     Captured c;
     Drawing& d = c.d();
-    trace(d, "1\t2\t50.0000\t50.0000\t10.0000\t350.0000\t10.0000\n" + row(2, c10, 50 + s10, 50, 50) +
+    const kit::Run& run = c.run();
+    trace(d, run, "1\t2\t50.0000\t50.0000\t10.0000\t350.0000\t10.0000\n" + row(2, c10, 50 + s10, 50, 50) +
                  row(3, 50, 50, c10, 50 - s10));
     ASSERT_EQ(d.f_non, 1);
     EXPECT_TRUE(d.f_closed[1]);
@@ -102,7 +105,8 @@ TEST(Trace, EllipticalArcStartingAboveItsEndIsNotWalkedForExtents)
     double x1 = 50 + 20 * std::cos(t1), y1 = 50 + 10 * std::sin(t1);
     Captured c;
     Drawing& d = c.d();
-    trace(d, "1\t4\t50.0000\t50.0000\t20.0000\t0.0000\t0.5000\t5.2360\t0.5236\n" + row(2, x1, y1, 50, 50) +
+    const kit::Run& run = c.run();
+    trace(d, run, "1\t4\t50.0000\t50.0000\t20.0000\t0.0000\t0.5000\t5.2360\t0.5236\n" + row(2, x1, y1, 50, 50) +
                  row(3, 50, 50, x0, y0));
     ASSERT_EQ(d.f_non, 1);
     EXPECT_TRUE(d.f_closed[1]);
@@ -114,7 +118,8 @@ TEST(Trace, EntitiesOfNoLengthNeitherStartNorStopTheFigures)
 {
     Captured c;
     Drawing& d = c.d();
-    trace(d, row(1, 0, 0, 0, 0) + row(2, 10, 10, 110, 10) + row(3, 110, 10, 110, 60) + row(4, 110, 60, 10, 60) +
+    const kit::Run& run = c.run();
+    trace(d, run, row(1, 0, 0, 0, 0) + row(2, 10, 10, 110, 10) + row(3, 110, 10, 110, 60) + row(4, 110, 60, 10, 60) +
                  row(5, 10, 60, 10, 10) + row(6, 110, 60, 110, 60));
     ASSERT_EQ(d.f_non, 1);
     EXPECT_TRUE(d.f_closed[1]);
@@ -127,7 +132,8 @@ TEST(Trace, APassThatTakesNothingEndsTheFiguresWithAWarning)
     // far ends too large to give a direction
     Captured c;
     Drawing& d = c.d();
-    trace(d, "1\t1\t1e200\t1e200\t2e200\t2e200\n");
+    const kit::Run& run = c.run();
+    trace(d, run, "1\t1\t1e200\t1e200\t2e200\t2e200\n");
     EXPECT_EQ(d.f_non, 0);
     EXPECT_NE(c.err().find("lindrove_tri01: warning: no entity leaves ("), std::string::npos) << c.err();
 }
@@ -138,7 +144,8 @@ TEST(Trace, TwoEntitiesSharingBothEndsStayOpen)
     // point, and the trace stops there
     Captured c;
     Drawing& d = c.d();
-    trace(d, row(1, 10, 10, 110, 10) + "2\t2\t60.0000\t10.0000\t50.0000\t0.0000\t180.0000\n");
+    const kit::Run& run = c.run();
+    trace(d, run, row(1, 10, 10, 110, 10) + "2\t2\t60.0000\t10.0000\t50.0000\t0.0000\t180.0000\n");
     ASSERT_EQ(d.f_non, 1);
     EXPECT_FALSE(d.f_closed[1]);
     EXPECT_EQ(d.m, 2);
@@ -157,7 +164,8 @@ TEST(Trace, ACosineRoundedPastOneStillTakesTheBranch)
     ASSERT_GT(s / (std::sqrt(s) * std::sqrt(s)), 1.0);
     Captured c;
     Drawing& d = c.d();
-    trace(d, row(1, 10, 10, 12, 10) + row(2, 12, 10, 10, 13) + row(3, 10, 13, 10, 10));
+    const kit::Run& run = c.run();
+    trace(d, run, row(1, 10, 10, 12, 10) + row(2, 12, 10, 10, 13) + row(3, 10, 13, 10, 10));
     ASSERT_EQ(d.f_non, 1);
     EXPECT_TRUE(d.f_closed[1]);
     EXPECT_EQ(d.m, 4);
@@ -197,9 +205,10 @@ TEST(Trace, SegmentsOfNoLengthAndSegmentsDrawnTwiceAreLeftOutWithAWarning)
         SCOPED_TRACE(c.what);
         Captured cap;
         Drawing& d = cap.d();
-        load_records(d, c.records);
-        leave_out_idle_segments(d);
-        trace_figures(d);
+        const kit::Run& run = cap.run();
+        load_records(d, run, c.records);
+        leave_out_idle_segments(d, run);
+        trace_figures(d, run);
         std::string warnings;
         for (size_t at = 0, nl; (nl = cap.err().find('\n', at)) != std::string::npos; at = nl + 1)
             warnings += cap.err().substr(at, nl + 1 - at).substr(std::string("lindrove_tri01: warning: ").size());
@@ -224,8 +233,9 @@ TEST(Trace, SegmentsThatOnlyShareTheirEndsOrCircleAreKept)
     for (const std::string& other : others) {
         Captured cap;
         Drawing& d = cap.d();
-        load_records(d, row(1, 10, 10, 110, 10) + arc + other);
-        leave_out_idle_segments(d);
+        const kit::Run& run = cap.run();
+        load_records(d, run, row(1, 10, 10, 110, 10) + arc + other);
+        leave_out_idle_segments(d, run);
         EXPECT_EQ(cap.err(), "") << other;
         for (int i = 1; i < d.fac; ++i) EXPECT_FALSE(d.left_out[i]) << other;
     }
@@ -267,9 +277,10 @@ TEST(Trace, MoreFiguresThanTheTableHoldsAreCountedAndRefused)
     for (const auto& c : cases) {
         Captured cap;
         Drawing& d = cap.d();
+        const kit::Run& run = cap.run();
         std::string result = "accepted";
         try {
-            trace(d, c.records);
+            trace(d, run, c.records);
         } catch (const Failure& f) {
             EXPECT_EQ(f.status(), Status::input) << c.what;
             result = f.file() + ": " + f.what();
@@ -304,10 +315,11 @@ TEST(Trace, TwoPiecesSharingBothEndsCloseAsOneFigure)
     for (const auto& c : cases) {
         Captured cap;
         Drawing& d = cap.d();
-        load_records(d, c.records);
-        leave_out_idle_segments(d);
+        const kit::Run& run = cap.run();
+        load_records(d, run, c.records);
+        leave_out_idle_segments(d, run);
         close_two_piece_figures(d);
-        trace_figures(d);
+        trace_figures(d, run);
         EXPECT_EQ(d.f_non, c.figures) << c.what;
         EXPECT_EQ(d.f_closed[1], c.closed) << c.what;
         if (c.closed) {

@@ -1,12 +1,7 @@
 // The tables of lindrove_tri01: entities, figures, boundary points and the working values of the walks.
 #pragma once
-#include <cstdio>
-#include <string>
-
-#include "kit/files.h"
 
 namespace outline {
-using namespace kit;
 
 // Table capacities. Index 0 of every entity, figure, element and point table is never
 // used, so each table has one row more than it holds.
@@ -40,12 +35,9 @@ struct RecordSource {
     long line;
 };
 
-// The whole state of one run. Zero at start, as the program's tables are; tests make
-// their own. The console and the warning stream are part of it so that tests can read them.
+// The tables of lindrove_tri01: the whole state of one run on a drawing. Zero at start,
+// as the program's tables are; tests make their own.
 struct Drawing {
-    FILE* con = stdout;   // the console echo
-    FILE* err = stderr;   // warnings
-
     RecordSource source[entity_rows];  // by out.txt record number
 
     // Entities, in the order they are built.
@@ -127,19 +119,5 @@ struct Drawing {
     double sum_ang, cut_ang, cut_ran, temp_x, temp_y, temp_s;
     int cut_non, temp_i;
 };
-
-// A warning on the warning stream, after the console echo so far: the run goes on.
-inline void warn(FILE* con, FILE* err, const std::string& what)
-{
-    std::fflush(con);
-    std::fprintf(err, "lindrove_tri01: warning: %s\n", what.c_str());
-}
-inline void warn(Drawing& d, const std::string& what) { warn(d.con, d.err, what); }
-
-// "1 segment", "2 segments": a count for a warning or a refusal.
-inline std::string counted(int n, const std::string& what)
-{
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
 
 }  // namespace outline
