@@ -7,7 +7,7 @@
 
 #include "kit/failure.h"
 #include "kit/inputs.h"
-#include "mesher/pelmiro.h"
+#include "mesher/steps.h"
 
 using namespace kit;
 using namespace mesher;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "prepost/state.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "prepost/state.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

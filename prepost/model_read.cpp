@@ -4,7 +4,7 @@
 #include "kit/model_reader.h"
 #include "prepost/model_file.h"
 #include "prepost/single_real.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 #include "prepost/view_fit.h"
 
 namespace prepost {

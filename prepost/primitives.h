@@ -3,7 +3,7 @@
 #pragma once
 
 #include "prepost/canvas.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

@@ -5,7 +5,7 @@
 
 #include "prepost/result_file.h"
 #include "prepost/single_real.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

@@ -3,8 +3,8 @@
 
 #include "prepost/launcher.h"
 #include "prepost/result_file.h"
-#include "prepost/tables.h"
 #include "prepost/tabs.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

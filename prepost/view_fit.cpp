@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cstdio>
 
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

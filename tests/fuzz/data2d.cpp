@@ -11,7 +11,7 @@
 
 #include "fuzz_input.h"
 #include "kit/files.h"
-#include "mesher/pelmiro.h"
+#include "mesher/steps.h"
 
 using namespace kit;
 using namespace mesher;

@@ -4,7 +4,7 @@
 // file. The levels are worked out and the bands drawn over the model.
 #include "korvanta_picture.h"
 #include "prepost/result_file.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 using namespace kit;
 using namespace prepost;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "prepost/canvas.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 using namespace kit;
 using namespace prepost;

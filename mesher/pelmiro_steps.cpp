@@ -1,5 +1,5 @@
 // The steps of a block-mesher run, in order.
-#include "mesher/pelmiro.h"
+#include "mesher/steps.h"
 
 #include <cstdio>
 
