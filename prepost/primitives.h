@@ -6,7 +6,6 @@
 #include "prepost/texts.h"
 
 namespace prepost {
-using namespace kit;
 
 // Makes rgb the current colour.
 inline void set_colour(Canvas& c, const Rgb& rgb) { c.colour(rgb.r, rgb.g, rgb.b); }
