@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "prepost/model_file.h"
 #include "model_state.h"
@@ -42,6 +44,66 @@ const char* const triple_rows =
 std::vector<float> scalars(const State& k)
 {
     return std::vector<float>(k.node_scalar, k.node_scalar + k.node_count);
+}
+
+// A stream whose bytes the test reads afterwards.
+struct Held {
+    char* bytes = nullptr;
+    size_t size = 0;
+    FILE* fp = open_memstream(&bytes, &size);
+    ~Held()
+    {
+        std::fclose(fp);
+        std::free(bytes);
+    }
+    std::string text()
+    {
+        std::fflush(fp);
+        return std::string(bytes, size);
+    }
+};
+
+TEST(ResultRead, TabFoursReadAndATabSixButtonPrintOnlyOnTheRunsStreams)
+{
+    // two triangles of the square [0, 8]^2; the result files held in memory
+    const std::string nalvik = "4 1 2 0 0\n1 0 0\n2 8 0\n3 8 8\n4 0 8\n1 1000 0.3 1\n1 1 2 3 1\n2 1 3 4 1\n";
+    std::string disp = disp_rows;
+    Held console, warnings;
+    const auto open = [&](const char* file) {
+        return Scanner(file, std::string(file) == "nalvik.txt" ? nalvik : disp);
+    };
+    const kit::Run run{open, console.fp, warnings.fp, Outputs::left_out};
+    auto k = fresh_state();
+    k->element_mode = 3;
+    bool read = false, shown = false;
+    const Console own = console_and_errors_of([&] {
+        read = read_and_show_model(*k, run);
+        shown = show_result(*k, run, 0, 0);
+    });
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(own.out, "");
+    EXPECT_EQ(own.err, "");
+    // the view fit's ranges of x, y and z, and the levels from the smallest
+    // magnitude 0 to the largest 5
+    const std::string echo = console.text();
+    EXPECT_NE(echo.find("Input <nalvik.txt>  \n"), std::string::npos) << echo;
+    EXPECT_NE(echo.find("wid={0.000000, 8.000000}, hei={0.000000,8.000000}, zzz={0.000000,0.000000}\n"),
+              std::string::npos)
+        << echo;
+    const std::string levels = "Range Check End ... {0.000000 5.000000}\n";
+    ASSERT_GE(echo.size(), levels.size());
+    EXPECT_EQ(echo.substr(echo.size() - levels.size()), levels);
+    EXPECT_EQ(warnings.text(), "");
+
+    // a file of another mesh: its refusal on the run's warnings, and nothing on korvanta's own streams
+    disp = "1 0 0\n2 0 0\n3 0 0\n";
+    const Console refused = console_and_errors_of([&] { shown = show_result(*k, run, 0, 0); });
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "");
+    EXPECT_EQ(warnings.text(),
+              "korvanta: result_nalvik.txt: 3 rows for the 4 nodes of the model shown; nothing of it is drawn\n");
 }
 
 TEST(ResultRead, EachRowBecomesTheScalarOfItsKind)
