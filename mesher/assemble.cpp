@@ -2,6 +2,7 @@
 #include "mesher/assemble.h"
 
 #include "kit/outfile.h"
+#include "mesher/scratch.h"
 #include "mesher/texts.h"
 
 namespace mesher {
@@ -119,7 +120,7 @@ void write_solver_input(FILE* fp, int mesh_type, const ScratchMesh& s)
     write_rows(fp, s.nf, kind(force_row), s.forces);
 }
 
-void assemble_solver_input(const MeshConfig& cfg, int mesh_type, const OpenInput& open, FILE* out)
+void assemble_solver_input(const MeshConfig& cfg, int mesh_type, const OpenInput& open, FILE* out, Outputs outputs)
 {
     ScratchMesh s;
     struct Step { const char* file; void (*read)(Scanner&, int, ScratchMesh&); };
@@ -134,6 +135,12 @@ void assemble_solver_input(const MeshConfig& cfg, int mesh_type, const OpenInput
         Scanner sc = open(st.file);
         st.read(sc, mesh_type, s);
         std::fprintf(out, texts::end_file, st.file);
+    }
+    if (outputs == Outputs::left_out) {
+        HeldText held(cfg.output_file);
+        write_solver_input(held.fp(), mesh_type, s);
+        held.check();
+        return;
     }
     OutFile f(cfg.output_file);
     write_solver_input(f.fp(), mesh_type, s);

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "kit/inputs.h"
+#include "kit/run.h"
 #include "kit/scan.h"
 #include "mesher/config.h"
 
 namespace mesher {
-using namespace kit;
 
 // One value of a scratch row as read back: an integer or a real.
 struct ScratchValue {
@@ -25,11 +25,11 @@ struct ScratchMesh {
 
 // Readers of init.txt, node.txt, element.txt, bound.txt and force.txt: as many
 // rows as init.txt counts; a short or malformed file is refused.
-void read_init(Scanner& sc, ScratchMesh& s);
-void read_nodes(Scanner& sc, ScratchMesh& s);
-void read_elements(Scanner& sc, int mesh_type, ScratchMesh& s);
-void read_bounds(Scanner& sc, ScratchMesh& s);
-void read_forces(Scanner& sc, ScratchMesh& s);
+void read_init(kit::Scanner& sc, ScratchMesh& s);
+void read_nodes(kit::Scanner& sc, ScratchMesh& s);
+void read_elements(kit::Scanner& sc, int mesh_type, ScratchMesh& s);
+void read_bounds(kit::Scanner& sc, ScratchMesh& s);
+void read_forces(kit::Scanner& sc, ScratchMesh& s);
 
 // The solver input in the model-file layout, tab-separated.
 void write_solver_input(FILE* fp, int mesh_type, const ScratchMesh& s);
@@ -37,6 +37,9 @@ void write_solver_input(FILE* fp, int mesh_type, const ScratchMesh& s);
 // Reads this run's rows of all five scratch files, each as `open` gives it
 // (printing "End ... <file>" after each), then writes the configuration's
 // output file whole, so that a failed run leaves the previous one as it was.
-void assemble_solver_input(const MeshConfig& cfg, int mesh_type, const kit::OpenInput& open, FILE* out);
+// With the outputs left out, the solver input is made in memory all the same
+// and let go.
+void assemble_solver_input(const MeshConfig& cfg, int mesh_type, const kit::OpenInput& open, FILE* out,
+                           kit::Outputs outputs);
 
 }  // namespace mesher

@@ -12,11 +12,12 @@ namespace {
 
 // A point in no area has the mark 0 of line 1's mid-side point; treating it
 // as one would send its record to line 1, and the zero load korvanta saves
-// for every point would wipe a real load there.
-void ignored(const MeshConfig& cfg, const char* record, int r, int p, bool carries, FILE* warn)
+// for every point would wipe a real load there. The echo so far goes out
+// first, so that the warning stands after it where both reach one terminal.
+void ignored(const MeshConfig& cfg, const char* record, int r, int p, bool carries, FILE* out, FILE* warn)
 {
     if (!carries) return;
-    std::fflush(stdout);
+    std::fflush(out);
     std::fprintf(warn, texts::record_ignored, cfg.program, data2d_file, record, r + 1, p + 1);
 }
 
@@ -54,7 +55,7 @@ void write_conditions(const BlockModel& m, const Topology& t, const MeshGrid& g,
     for (int r = 0; r < m.nb; ++r) {
         const int p = m.bc_point[r];
         if (!in_mesh(t, p)) {
-            ignored(cfg, "boundary record", r, p, m.bc_carries[r], warn);
+            ignored(cfg, "boundary record", r, p, m.bc_carries[r], out, warn);
             continue;
         }
         c.bc_rows += place(t, g, p, texts::bc_keypoint, out, [&](int node) {
@@ -67,7 +68,7 @@ void write_conditions(const BlockModel& m, const Topology& t, const MeshGrid& g,
     for (int r = 0; r < m.nf; ++r) {
         const int p = m.force_point[r];
         if (!in_mesh(t, p)) {
-            ignored(cfg, "load record", r, p, m.force_carries[r], warn);
+            ignored(cfg, "load record", r, p, m.force_carries[r], out, warn);
             continue;
         }
         if (t.point_mark[p] >= 0 && !cfg.spread_line_forces) continue;

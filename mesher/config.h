@@ -14,10 +14,13 @@ struct MeshConfig {
 };
 
 static constexpr MeshConfig pelmiro_const_config{"pelmiro_const", true, texts::usage_with_type, false, true,
-                                                 nalvik_file};
-static constexpr MeshConfig pelmiro_tri_config{"pelmiro_tri", false, texts::usage_plain, false, true, nalvik_file};
+                                                 kit::nalvik_file};
+static constexpr MeshConfig pelmiro_tri_config{"pelmiro_tri", false, texts::usage_plain, false, true,
+                                               kit::nalvik_file};
 // heat: a load on a mid-side point is dropped without a word
-static constexpr MeshConfig pelmiro_hea_config{"pelmiro_hea", false, texts::usage_plain, true, false, brundel_file};
-static constexpr MeshConfig pelmiro_flu_config{"pelmiro_flu", false, texts::usage_plain, true, true, gresolt_file};
+static constexpr MeshConfig pelmiro_hea_config{"pelmiro_hea", false, texts::usage_plain, true, false,
+                                               kit::brundel_file};
+static constexpr MeshConfig pelmiro_flu_config{"pelmiro_flu", false, texts::usage_plain, true, true,
+                                               kit::gresolt_file};
 
 }  // namespace mesher

@@ -10,6 +10,7 @@
 #include "mesher/texts.h"
 
 namespace mesher {
+using namespace kit;
 
 namespace {
 

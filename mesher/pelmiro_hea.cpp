@@ -4,17 +4,16 @@
 // conductivity), keeps heat inputs on area corners only, writes the scratch
 // files and assembles them into brundel.txt for brundel_tri.
 //   $ pelmiro_hea 8
-#include <cstdio>
-
 #include "kit/failure.h"
-#include "kit/inputs.h"
-#include "mesher/pelmiro.h"
+#include "kit/run.h"
+#include "mesher/steps.h"
 
 using namespace kit;
 using namespace mesher;
 
 int main(int argc, char** argv)
 {
+    static PelmiroTables tables;
     const MeshConfig& cfg = pelmiro_hea_config;
-    return guarded_main(cfg.program, [&] { pelmiro(cfg, argc, argv, open_input, stdout, stderr); });
+    return guarded_main(cfg.program, [&] { pelmiro(tables, Run{}, cfg, argc, argv); });
 }

@@ -8,7 +8,9 @@
 #include <cassert>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "kit/failure.h"
 #include "kit/outfile.h"
@@ -23,7 +25,7 @@ constexpr const char* scratch_files[] = {files::node, files::element, files::bou
 static_assert(sizeof scratch_files / sizeof scratch_files[0] == ScratchFiles::count);
 
 // The files of the run now making its mesh, for the row writers.
-const ScratchFiles* this_run = nullptr;
+ScratchFiles* this_run = nullptr;
 
 int which(const char* file)
 {
@@ -33,16 +35,26 @@ int which(const char* file)
     return 0;
 }
 
-// A scratch file's rows of this run, open for one call through a descriptor of
-// its own on the run's temporary file; closing checks that every byte got out.
-class Scratch {
+}  // namespace
+
+// A scratch file's rows of this run, open for one call. On disk, through a
+// descriptor of its own on the run's temporary file, and closing checks that
+// every byte got out; in memory, the file's one stream, checked alike.
+class ScratchRows {
 public:
     // "w" starts the file again, "a" appends to it
-    Scratch(const char* file, const char* mode) : file_(file)
+    ScratchRows(const char* file, const char* mode) : file_(file)
     {
         assert(this_run);
-        const int fd = this_run->temp(file).fd();
+        const int i = which(file);
         const bool again = mode[0] == 'w';
+        if (this_run->memory_[i]) {
+            held_ = &*this_run->memory_[i];
+            if (again) held_->restart();
+            fp_ = held_->fp();
+            return;
+        }
+        const int fd = this_run->disk_[i]->fd();
         struct stat st;
         if (::fstat(fd, &st) != 0 || (again && st.st_size > 0 && ::ftruncate(fd, 0) != 0) ||
             ::lseek(fd, 0, again ? SEEK_SET : SEEK_END) < 0)
@@ -55,17 +67,22 @@ public:
             cannot_write(file_, err);
         }
     }
-    ~Scratch()
+    ~ScratchRows()
     {
-        if (fp_) std::fclose(fp_);
+        if (fp_ && !held_) std::fclose(fp_);
     }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
+    ScratchRows(const ScratchRows&) = delete;
+    ScratchRows& operator=(const ScratchRows&) = delete;
 
     FILE* fp() { return fp_; }
 
     void close()
     {
+        if (held_) {
+            fp_ = nullptr;
+            held_->check();
+            return;
+        }
         int err = close_checked(fp_);
         fp_ = nullptr;
         if (err) cannot_write(file_, err);
@@ -74,14 +91,53 @@ public:
 private:
     const char* file_;
     FILE* fp_ = nullptr;
+    HeldText* held_ = nullptr;
 };
 
-}  // namespace
+HeldText::HeldText(const char* name) : name_(name) { open(); }
 
-ScratchFiles::ScratchFiles()
-    : files_{TempFile(scratch_files[0]), TempFile(scratch_files[1]), TempFile(scratch_files[2]),
-             TempFile(scratch_files[3]), TempFile(scratch_files[4])}
+HeldText::~HeldText()
 {
+    if (fp_) std::fclose(fp_);
+    std::free(bytes_);
+}
+
+void HeldText::open()
+{
+    fp_ = open_memstream(&bytes_, &size_);
+    if (!fp_) cannot_write(name_, errno);
+}
+
+void HeldText::restart()
+{
+    std::fclose(fp_);
+    fp_ = nullptr;
+    std::free(bytes_);
+    bytes_ = nullptr;
+    size_ = 0;
+    open();
+}
+
+void HeldText::check()
+{
+    // a stream in memory fails only when the memory runs out
+    if (std::fflush(fp_) != 0 || std::ferror(fp_)) cannot_write(name_, ENOMEM);
+}
+
+Scanner HeldText::read_back()
+{
+    check();
+    return Scanner(name_, std::string(bytes_, size_));
+}
+
+ScratchFiles::ScratchFiles(Outputs outputs)
+{
+    for (int i = 0; i < count; ++i) {
+        if (outputs == Outputs::written)
+            disk_[i].emplace(scratch_files[i]);
+        else
+            memory_[i].emplace(scratch_files[i]);
+    }
     this_run = this;
 }
 
@@ -90,38 +146,41 @@ ScratchFiles::~ScratchFiles()
     if (this_run == this) this_run = nullptr;
 }
 
-const TempFile& ScratchFiles::temp(const char* file) const { return files_[which(file)]; }
-
-Scanner ScratchFiles::read_back(const char* file) const { return temp(file).read_back(); }
+Scanner ScratchFiles::read_back(const char* file)
+{
+    const int i = which(file);
+    return memory_[i] ? memory_[i]->read_back() : disk_[i]->read_back();
+}
 
 void ScratchFiles::commit()
 {
-    for (TempFile& f : files_) f.move_into_place();
+    for (std::optional<TempFile>& f : disk_)
+        if (f) f->move_into_place();
 }
 
 void nwrite(const char* file)
 {
-    Scratch f(file, "w");
+    ScratchRows f(file, "w");
     f.close();
 }
 
 void write_init(const char* file, int nodes, int materials, int elements, int bc_rows, int force_rows)
 {
-    Scratch f(file, "w");
+    ScratchRows f(file, "w");
     std::fprintf(f.fp(), rows::init, nodes, materials, elements, bc_rows, force_rows);
     f.close();
 }
 
 void write_materials(const char* file, int count, const double* ee, const double* pp, const double* hh)
 {
-    Scratch f(file, "w");
+    ScratchRows f(file, "w");
     for (int i = 0; i < count; ++i) std::fprintf(f.fp(), rows::material, i + 1, ee[i], pp[i], hh[i]);
     f.close();
 }
 
 void append_element(const char* file, const int* values, int nrows, int cols)
 {
-    Scratch f(file, "a");
+    ScratchRows f(file, "a");
     for (int r = 0; r < nrows; ++r) {
         std::fprintf(f.fp(), rows::element_value, r + 1);
         for (int c = 0; c < cols; ++c) std::fprintf(f.fp(), rows::element_value, values[r * cols + c]);
@@ -132,7 +191,7 @@ void append_element(const char* file, const int* values, int nrows, int cols)
 
 void append_node(int number, const char* file, const double* values, int nrows, int cols)
 {
-    Scratch f(file, "a");
+    ScratchRows f(file, "a");
     for (int r = 0; r < nrows; ++r) {
         std::fprintf(f.fp(), rows::node_number, number);
         for (int c = 0; c < cols; ++c) std::fprintf(f.fp(), rows::node_value, values[r * cols + c]);
@@ -143,14 +202,14 @@ void append_node(int number, const char* file, const double* values, int nrows, 
 
 void append_bound(int node, const char* file, int ix, int iy, double u, double v)
 {
-    Scratch f(file, "a");
+    ScratchRows f(file, "a");
     std::fprintf(f.fp(), rows::bound, node, ix, iy, u, v);
     f.close();
 }
 
 void append_force(int node, const char* file, double fx, double fy)
 {
-    Scratch f(file, "a");
+    ScratchRows f(file, "a");
     std::fprintf(f.fp(), rows::force, node, fx, fy);
     f.close();
 }

@@ -2,35 +2,66 @@
 // force.txt, init.txt). Each call opens its file, writes and closes it again;
 // a file that cannot be written is an output Failure. The rows of a run go to
 // a temporary file of its own beside each scratch file (kit's TempFile), and
-// the files take their places only when the run has made its solver input.
+// the files take their places only when the run has made its solver input; a
+// run whose outputs are left out holds them in memory instead.
 #pragma once
+#include <cstddef>
+#include <cstdio>
+#include <optional>
 
 #include "kit/outfile.h"
+#include "kit/run.h"
 #include "kit/scan.h"
 
 namespace mesher {
 
-// The five scratch files of one run: a run that fails or is stopped leaves the
-// earlier ones as they were, as it leaves the earlier solver input. While it
-// lives, the row writers below write to its files.
+// A file's text held in memory, for a run that touches no file of the working
+// directory: one stream for the whole run, and its bytes.
+class HeldText {
+public:
+    explicit HeldText(const char* name);  // empty, open for writing
+    ~HeldText();
+    HeldText(const HeldText&) = delete;
+    HeldText& operator=(const HeldText&) = delete;
+
+    FILE* fp() { return fp_; }
+    void restart();  // empty again
+    // Flushes the rows written so far; one that did not get out is an output Failure.
+    void check();
+    // Everything written so far, named as the file in refusals.
+    kit::Scanner read_back();
+
+private:
+    void open();
+
+    const char* name_;
+    FILE* fp_ = nullptr;
+    char* bytes_ = nullptr;
+    size_t size_ = 0;
+};
+
+// The five scratch files of one run. Written, a run that fails or is stopped
+// leaves the earlier ones as they were, as it leaves the earlier solver input;
+// left out, they are held in memory and none is ever written. While it lives,
+// the row writers below write to its files.
 class ScratchFiles {
 public:
-    ScratchFiles();   // creates the five temporary files, refusing a directory in the way of a scratch file
+    // Written: creates the five temporary files, refusing a directory in the way of a scratch file.
+    explicit ScratchFiles(kit::Outputs outputs);
     ~ScratchFiles();  // removes the rows of a run that did not commit
     ScratchFiles(const ScratchFiles&) = delete;
     ScratchFiles& operator=(const ScratchFiles&) = delete;
 
     // This run's rows of a scratch file, as written so far.
-    kit::Scanner read_back(const char* file) const;
-    void commit();  // moves every file into place
+    kit::Scanner read_back(const char* file);
+    void commit();  // written, moves every file into place; held in memory, they stay there
 
     static constexpr int count = 5;  // node.txt, element.txt, bound.txt, force.txt, init.txt
 
-    // The temporary file of a scratch file, for its row writers.
-    const kit::TempFile& temp(const char* file) const;
-
 private:
-    kit::TempFile files_[count];
+    friend class ScratchRows;
+    std::optional<kit::TempFile> disk_[count];
+    std::optional<HeldText> memory_[count];
 };
 
 // Creates the scratch file (its rows of this run) empty.

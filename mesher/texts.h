@@ -1,11 +1,11 @@
 // Every console text and row form of the block mesher, in the order a run prints them.
+// Console bytes fixed by the system's output (./pelmiro in the usage, stray blanks): keep them.
 #pragma once
 
 #include "kit/files.h"
 #include "kit/model_reader.h"
 
 namespace mesher {
-using namespace kit;
 
 namespace texts {
 
@@ -16,12 +16,12 @@ static constexpr char usage_plain[] = "You have to exec ./pelmiro <partition_num
 
 // echo of data2d.txt: each value right after it is read, tab-separated, the
 // area's number as read
-constexpr EchoForms by_number(EchoForms f)
+constexpr kit::EchoForms by_number(kit::EchoForms f)
 {
     f.element_position = false;
     return f;
 }
-static constexpr EchoForms data2d_echo = by_number(tabbed_echo);
+static constexpr kit::EchoForms data2d_echo = by_number(kit::tabbed_echo);
 
 // keypoints, shared sides and lines
 static constexpr char keypoint[] = "Keypoint %d is Model point %d \n";

@@ -6,7 +6,7 @@
 
 #include "prepost/model_draw.h"
 #include "prepost/primitives.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;
@@ -113,13 +113,6 @@ void fill_bands(Canvas& c, const Pt p[3], const float vals[3], float vmin, float
     fill(c, q0, q1, P0, P0, cn);
 }
 
-void bands_at(Canvas& c, const State& k, float vmin, float vmax, float step, const int nodes[3], const float vals[3],
-              const float* disp)
-{
-    const Pt p[3] = {position(k, nodes[0], disp), position(k, nodes[1], disp), position(k, nodes[2], disp)};
-    fill_bands(c, p, vals, vmin, vmax, step);
-}
-
 void flat_at(Canvas& c, const State& k, const int nodes[3], const float vals[3], const float* disp)
 {
     int o[3];
@@ -166,7 +159,7 @@ void draw_contours(Canvas& c, const State& k, const float* values, const int (*c
                 finite = finite && std::isfinite(vals[j]);
             }
             if (banded && finite)
-                bands_at(c, k, vmin, vmax, step, nodes, vals, disp);
+                fill_triangle_bands(c, k, vmin, vmax, step, nodes, vals, disp);
             else
                 flat_at(c, k, nodes, vals, disp);
         }
@@ -191,9 +184,10 @@ void draw_contours_quad(Canvas& c, const State& k, const float* values)
 }
 
 void fill_triangle_bands(Canvas& c, const State& k, float vmin, float vmax, float step, const int nodes[3],
-                         const float vals[3])
+                         const float vals[3], const float* disp)
 {
-    bands_at(c, k, vmin, vmax, step, nodes, vals, nullptr);
+    const Pt p[3] = {position(k, nodes[0], disp), position(k, nodes[1], disp), position(k, nodes[2], disp)};
+    fill_bands(c, p, vals, vmin, vmax, step);
 }
 
 void sort_by_value(const float vals[3], int order[3])

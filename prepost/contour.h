@@ -18,9 +18,11 @@ void draw_contours_quad(Canvas& c, const State& k, const float* values);
 
 // One triangle of the 0-based nodes with their values, in bands of width step
 // from vmin to vmax: each band one or two convex polygons between two level
-// lines, a level that equals the middle value taken on the upper edge.
+// lines, a level that equals the middle value taken on the upper edge. The
+// nodes stand at their own positions, or with disp (ux, uy of node i at 2i)
+// displaced as the deformed shape draws them.
 void fill_triangle_bands(Canvas& c, const State& k, float vmin, float vmax, float step, const int nodes[3],
-                         const float vals[3]);
+                         const float vals[3], const float* disp);
 
 // order[0..2]: the positions 0..2 by value, highest first; equal values keep
 // their order.

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "prepost/state.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
-using namespace kit;
 
 // Esc, q and Q quit, s and S save the model; every other key does nothing.
 Action key_action(unsigned char key);

@@ -35,7 +35,7 @@
 #include "prepost/picture.h"
 #include "prepost/startup.h"
 #include "prepost/state.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 using namespace kit;
 using namespace prepost;

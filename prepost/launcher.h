@@ -3,10 +3,9 @@
 #include <string>
 
 #include "prepost/state.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
-using namespace kit;
 
 // Runs one command line through the shell and waits until it has ended; a
 // program that is not there only makes the shell say so. With echo, the

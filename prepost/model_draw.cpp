@@ -6,7 +6,7 @@
 
 #include "prepost/number_format.h"
 #include "prepost/primitives.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

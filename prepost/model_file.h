@@ -2,12 +2,11 @@
 #pragma once
 #include <cstdio>
 
-#include "kit/inputs.h"
+#include "kit/run.h"
 #include "kit/scan.h"
 #include "prepost/state.h"
 
 namespace prepost {
-using namespace kit;
 
 // The model file of the element mode: data2d.txt for 8, otherwise nalvik.txt.
 const char* model_file_name(int element_mode);
@@ -18,21 +17,20 @@ const char* model_file_name(int element_mode);
 // a table limit, or that names a node it does not hold is refused with one
 // line on standard error, and the model in memory stays as it was, while the
 // file is marked as refused (refused_read_mode) until a read is taken.
-// Returns whether the model was taken. The file comes through `open`, the
-// echo goes to `console` and the refusal to `errors`: korvanta's own files,
-// stdout and stderr, or a fuzz target's texts and streams that go nowhere.
-bool read_model(State& k, int nodes_per_element, const OpenInput& open = open_input, FILE* console = stdout,
-                FILE* errors = stderr);
+// Returns whether the model was taken. The file comes through run.open, the
+// echo goes to run.console and the refusal to run.warnings: korvanta's own
+// files, stdout and stderr, or a fuzz target's texts and streams that go
+// nowhere.
+bool read_model(State& k, const kit::Run& run, int nodes_per_element);
 
 // Tab 4's READ: the model file of the element mode read as above and, when it
 // is taken, fitted into the view and drawn from then on.
-bool read_and_show_model(State& k, const OpenInput& open = open_input, FILE* console = stdout,
-                         FILE* errors = stderr);
+bool read_and_show_model(State& k, const kit::Run& run);
 
 // The reading itself, from a scanner over the file's text: m takes the model
 // only once the whole text is good; a bad text throws a Failure naming the
 // record and leaves m as it was.
-void read_model_text(Model& m, Scanner& sc, int nodes_per_element, FILE* echo);
+void read_model_text(Model& m, kit::Scanner& sc, int nodes_per_element, FILE* echo);
 
 // Saves the model in memory to the model file of element_mode (key s, menu
 // "Save BC"), with its fixed nodes recounted and a load record for every node.

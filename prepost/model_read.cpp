@@ -4,7 +4,7 @@
 #include "kit/model_reader.h"
 #include "prepost/model_file.h"
 #include "prepost/single_real.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 #include "prepost/view_fit.h"
 
 namespace prepost {
@@ -34,15 +34,15 @@ void loads_fit(Scanner& sc, const ModelRecords& r)
 
 const char* model_file_name(int element_mode) { return element_mode == 8 ? data2d_file : nalvik_file; }
 
-bool read_model(State& k, int nodes_per_element, const OpenInput& open, FILE* console, FILE* errors)
+bool read_model(State& k, const Run& run, int nodes_per_element)
 {
     const char* file = model_file_name(nodes_per_element);
-    std::fprintf(console, "%s", nodes_per_element == 8 ? text::input_data2d : text::input_nalvik);
+    std::fprintf(run.console, "%s", nodes_per_element == 8 ? text::input_data2d : text::input_nalvik);
     try {
-        Scanner sc = open(file);
-        read_model_text(k, sc, nodes_per_element, console);
+        Scanner sc = run.open(file);
+        read_model_text(k, sc, nodes_per_element, run.console);
     } catch (const Failure& f) {
-        report_failure(text::program, f, errors);
+        report_failure(text::program, f, run.warnings);
         k.refused_read_mode = nodes_per_element;
         return false;
     }
@@ -50,11 +50,11 @@ bool read_model(State& k, int nodes_per_element, const OpenInput& open, FILE* co
     return true;
 }
 
-bool read_and_show_model(State& k, const OpenInput& open, FILE* console, FILE* errors)
+bool read_and_show_model(State& k, const Run& run)
 {
     // a refused file keeps the model, the view and what is drawn
-    if (!read_model(k, k.element_mode, open, console, errors)) return false;
-    fit_view(k);
+    if (!read_model(k, run, k.element_mode)) return false;
+    fit_view(k, run.console);
     k.model_loaded = true;
     return true;
 }

@@ -2,7 +2,7 @@
 #include "prepost/model_file.h"
 
 #include "kit/outfile.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

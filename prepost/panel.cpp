@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cstdio>
 
-#include "prepost/tables.h"
 #include "prepost/tabs.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

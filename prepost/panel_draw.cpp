@@ -5,7 +5,7 @@
 
 #include "prepost/panel_labels.h"
 #include "prepost/primitives.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "prepost/picture.h"
-#include "prepost/tables.h"
 #include "prepost/tabs.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

@@ -8,7 +8,7 @@
 #include "prepost/model_draw.h"
 #include "prepost/panel_draw.h"
 #include "prepost/primitives.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "prepost/number_format.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

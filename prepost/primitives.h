@@ -3,10 +3,9 @@
 #pragma once
 
 #include "prepost/canvas.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
-using namespace kit;
 
 // Makes rgb the current colour.
 inline void set_colour(Canvas& c, const Rgb& rgb) { c.colour(rgb.r, rgb.g, rgb.b); }

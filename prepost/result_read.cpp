@@ -5,7 +5,7 @@
 
 #include "prepost/result_file.h"
 #include "prepost/single_real.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;
@@ -39,29 +39,29 @@ float equivalent(double a, double b, double c)
 
 }  // namespace
 
-bool read_node_results(State& k, int type, int kind, const OpenInput& open, FILE* console, FILE* errors)
+bool read_node_results(State& k, const Run& run, int type, int kind)
 {
     assert(type >= 0 && type < result_type_count);
     const ResultFile& f = result_file[type];
     k.result_source = true;
-    std::fprintf(console, "%s", f.console);
-    std::fprintf(console, text::result_choice, type, kind);
+    std::fprintf(run.console, "%s", f.console);
+    std::fprintf(run.console, text::result_choice, type, kind);
     try {
-        Scanner sc = open(f.file);
-        read_results_text(k, sc, type, kind, k.node_count, console);
+        Scanner sc = run.open(f.file);
+        read_results_text(k, sc, type, kind, k.node_count, run.console);
     } catch (const Failure& failure) {
-        report_failure(text::program, failure, errors);
+        report_failure(text::program, failure, run.warnings);
         k.results_shown = false;  // no contours rather than contours of another file
         return false;
     }
     return true;
 }
 
-bool show_result(State& k, int type, int kind, const OpenInput& open, FILE* console, FILE* errors)
+bool show_result(State& k, const Run& run, int type, int kind)
 {
     k.results_shown = true;
-    if (!read_node_results(k, type, kind, open, console, errors)) return false;
-    compute_contour_levels(k);
+    if (!read_node_results(k, run, type, kind)) return false;
+    compute_contour_levels(k, run.console);
     return true;
 }
 
@@ -120,7 +120,7 @@ void read_results_text(NodeResults& r, Scanner& sc, int type, int kind, int node
     if (type == 0) r.max_disp = s.max_disp;
 }
 
-void compute_contour_levels(State& k)
+void compute_contour_levels(State& k, FILE* console)
 {
     const int n = k.node_count;
     float lo = k.node_scalar[0], hi = k.node_scalar[0];
@@ -133,7 +133,7 @@ void compute_contour_levels(State& k)
     // the ends exactly, whatever the rounding of the steps
     k.contour_level[0] = lo;
     k.contour_level[level_count - 1] = hi;
-    std::printf(text::level_range, lo, hi);
+    std::fprintf(console, text::level_range, lo, hi);
 }
 
 }  // namespace prepost

@@ -4,10 +4,9 @@
 #include "kit/scan.h"
 
 namespace prepost {
-using namespace kit;
 
 // The next real of the file as a float; one beyond the float range would
 // turn into an infinity in the tables, so it is refused like a bad token.
-float single(Scanner& sc, const char* field);
+float single(kit::Scanner& sc, const char* field);
 
 }  // namespace prepost

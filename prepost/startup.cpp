@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

@@ -27,7 +27,7 @@ void run_block_mesher(State& k, Command tri, Command quad)
         return;
     }
     k.element_mode = k.element_type;
-    read_model(k, k.element_mode);
+    read_model(k, Run{}, k.element_mode);
 }
 
 // Row 3, column 2: the structural solver of the element kind. One that

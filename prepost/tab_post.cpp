@@ -3,8 +3,8 @@
 
 #include "prepost/launcher.h"
 #include "prepost/result_file.h"
-#include "prepost/tables.h"
 #include "prepost/tabs.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;
@@ -46,7 +46,7 @@ void post_tab(State& k)
     for (const ResultButton& b : result_buttons) {
         if (b.code != code) continue;
         // the deformed shape switches only with displacements to draw it by
-        if (show_result(k, b.type, b.kind) && code == deform_button) {
+        if (show_result(k, Run{}, b.type, b.kind) && code == deform_button) {
             toggle(k.deform_on);
             std::printf("%s", k.deform_on ? text::deform_on : text::deform_off);
         }

@@ -32,7 +32,7 @@ void pre_tab(State& k)
 
     switch (pushed_code(k)) {
     case button_code(3, 1): cycle_element_mode(k); break;
-    case button_code(3, 2): read_and_show_model(k); break;
+    case button_code(3, 2): read_and_show_model(k, Run{}); break;
     case button_code(3, 3): edit_model(k); break;
     case button_code(5, 2): toggle(k.shrink_on); break;
     case button_code(5, 3): toggle(k.show_numbers); break;

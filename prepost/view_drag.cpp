@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "prepost/canvas.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cstdio>
 
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 namespace prepost {
 using namespace kit;
@@ -27,13 +27,13 @@ Range range_of(const float* v, int n)
 
 }  // namespace
 
-void fit_view(State& k)
+void fit_view(State& k, FILE* console)
 {
     assert(k.node_count >= 1);  // the reader takes no model without nodes
     const Range x = range_of(k.node_x, k.node_count);
     const Range y = range_of(k.node_y, k.node_count);
     const Range z = range_of(k.node_z, k.node_count);
-    std::printf(text::fit_range, x.min, x.max, y.min, y.max, z.min, z.max);
+    std::fprintf(console, text::fit_range, x.min, x.max, y.min, y.max, z.min, z.max);
 
     float d = x.max - x.min;
     bool x_wider = true;

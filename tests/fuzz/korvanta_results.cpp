@@ -4,7 +4,7 @@
 // file. The levels are worked out and the bands drawn over the model.
 #include "korvanta_picture.h"
 #include "prepost/result_file.h"
-#include "prepost/tables.h"
+#include "prepost/texts.h"
 
 using namespace kit;
 using namespace prepost;
@@ -18,10 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int type = choice / result_kind_count, kind = choice % result_kind_count;
     if (type == 0 && kind == 3) kind = 0;  // a displacement row holds two values
     k.element_mode = mode;
-    const OpenInput files = fuzz::held_files(data + 2, size - 2, {model_file_name(mode), result_file[type].file});
+    const Run run =
+        fuzz::korvanta_run(fuzz::held_files(data + 2, size - 2, {model_file_name(mode), result_file[type].file}));
     // tab 4's READ, then a result button of tab 6; each reports a refused file
-    if (!read_and_show_model(k, files, fuzz::console(), fuzz::console())) return 0;
-    if (!show_result(k, type, kind, files, fuzz::console(), fuzz::console())) return 0;
+    if (!read_and_show_model(k, run)) return 0;
+    if (!show_result(k, run, type, kind)) return 0;
     k.deform_on = data[1] / 12 % 2 != 0;
     k.shrink_on = data[1] / 24 % 2 != 0;
     fuzz::draw_everything(k);

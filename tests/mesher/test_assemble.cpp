@@ -45,7 +45,7 @@ std::string assemble_in(const Sandbox& box, std::string* refusal)
     size_t len = 0;
     FILE* out = open_memstream(&buf, &len);
     try {
-        assemble_solver_input(pelmiro_const_config, 0, open_input, out);
+        assemble_solver_input(pelmiro_const_config, 0, open_input, out, Outputs::written);
     } catch (const Failure& f) {
         EXPECT_EQ(f.status(), Status::input);
         *refusal = f.file() + ": " + f.what();

@@ -7,12 +7,10 @@
 
 #include "prepost/state.h"
 
-using namespace prepost;
-
-inline std::unique_ptr<State> fresh_state(int width = 675, int height = 500)
+inline std::unique_ptr<prepost::State> fresh_state(int width = 675, int height = 500)
 {
-    auto k = std::make_unique<State>();
-    init_state(*k);
+    auto k = std::make_unique<prepost::State>();
+    prepost::init_state(*k);
     k->window_width = width;
     k->window_height = height;
     return k;

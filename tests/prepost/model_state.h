@@ -11,7 +11,7 @@ using Points = std::vector<std::array<float, 2>>;
 
 // The given nodes and elements of k nodes each, read with element mode k,
 // loaded and on tab 4.
-inline std::unique_ptr<State> model(const Points& nodes, const std::vector<int>& element_nodes, int k)
+inline std::unique_ptr<prepost::State> model(const Points& nodes, const std::vector<int>& element_nodes, int k)
 {
     auto s = fresh_state();
     s->node_count = static_cast<int>(nodes.size());
@@ -29,7 +29,7 @@ inline std::unique_ptr<State> model(const Points& nodes, const std::vector<int>&
 }
 
 // The view box (the same extent both ways).
-inline void set_box(State& k, float xmin, float xmax, float ymin, float ymax)
+inline void set_box(prepost::State& k, float xmin, float xmax, float ymin, float ymax)
 {
     k.view_xmin = xmin, k.view_xmax = xmax, k.view_ymin = ymin, k.view_ymax = ymax;
 }

@@ -5,34 +5,31 @@
 #include <vector>
 
 #include "prepost/canvas.h"
-#include "prepost/tables.h"
-
-using namespace kit;
-using namespace prepost;
+#include "prepost/texts.h"
 
 struct Recorded {
     struct Shape_ {
-        Shape shape;
-        Rgb colour;  // the colour current at the first vertex
+        prepost::Shape shape;
+        prepost::Rgb colour;  // the colour current at the first vertex
         std::vector<std::array<float, 3>> v;
         int viewport;
-        std::vector<Rgb> vc;  // the colour of each vertex  // index into viewports, -1 before the first
+        std::vector<prepost::Rgb> vc;  // the colour of each vertex  // index into viewports, -1 before the first
         float width;          // the line width current at the start of the shape
     };
     struct Text {
-        Rgb colour;  // latched with the raster position
+        prepost::Rgb colour;  // latched with the raster position
         float x, y, z;
         std::string s;
         int viewport;
     };
     struct Image {
-        Rgb colour;
+        prepost::Rgb colour;
         float x, y, z;
-        const Label* label;
+        const prepost::Label* label;
         int viewport;
     };
     std::vector<std::array<int, 4>> viewports;
-    std::vector<Box> projections;
+    std::vector<prepost::Box> projections;
     std::vector<Shape_> shapes;
     std::vector<Text> texts;
     std::vector<Image> images;
@@ -50,16 +47,16 @@ struct Recorded {
     }
 };
 
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public prepost::Canvas {
 public:
     Recorded r;
 
     void clear() override { ++r.clears; }
-    void projection(const Box& box) override { r.projections.push_back(box); }
+    void projection(const prepost::Box& box) override { r.projections.push_back(box); }
     void viewport(int x, int y, int w, int h) override { r.viewports.push_back({x, y, w, h}); }
     void colour(float red, float green, float blue) override { colour_ = {red, green, blue}; }
     void line_width(float width) override { r.line_width = width; }
-    void begin(Shape shape) override
+    void begin(prepost::Shape shape) override
     {
         r.shapes.push_back({shape, colour_, {}, int(r.viewports.size()) - 1, {}, r.line_width});
         in_shape_ = true;
@@ -76,11 +73,11 @@ public:
         raster_ = {colour_, x, y, z, "", int(r.viewports.size()) - 1};
         text_open_ = false;
     }
-    void bitmap(const Label& image) override
+    void bitmap(const prepost::Label& image) override
     {
         r.images.push_back({raster_.colour, raster_.x, raster_.y, raster_.z, &image, raster_.viewport});
     }
-    void character(char c, Font) override
+    void character(char c, prepost::Font) override
     {
         if (!text_open_) {
             r.texts.push_back(raster_);
@@ -91,9 +88,12 @@ public:
     void flush() override { ++r.flushes; }
 
 private:
-    Rgb colour_{1, 1, 1};
+    prepost::Rgb colour_{1, 1, 1};
     Recorded::Text raster_{{1, 1, 1}, 0, 0, 0, "", -1};
     bool in_shape_ = false, text_open_ = false;
 };
 
-inline bool same_colour(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+inline bool same_colour(const prepost::Rgb& a, const prepost::Rgb& b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}

@@ -61,7 +61,7 @@ Recorded fill_one(const State& k, const float vals[3], float vmin = 0, float vma
 {
     RecordingCanvas c;
     const int nodes[3] = {0, 1, 2};
-    fill_triangle_bands(c, k, vmin, vmax, step, nodes, vals);
+    fill_triangle_bands(c, k, vmin, vmax, step, nodes, vals, nullptr);
     return c.r;
 }
 

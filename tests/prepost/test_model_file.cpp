@@ -573,7 +573,7 @@ TEST(FitView, SquareBoxWithAMarginOfAnEighth)
         }
         k->view_zmin = -3;
         k->view_zmax = 7;
-        const std::string out = console_of([&] { fit_view(*k); });
+        const std::string out = console_of([&] { fit_view(*k, stdout); });
         EXPECT_EQ(out, c.line);
         EXPECT_FLOAT_EQ(k->view_xmin, c.box.xmin);
         EXPECT_FLOAT_EQ(k->view_xmax, c.box.xmax);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "prepost/model_file.h"
 #include "model_state.h"
@@ -44,6 +46,66 @@ std::vector<float> scalars(const State& k)
     return std::vector<float>(k.node_scalar, k.node_scalar + k.node_count);
 }
 
+// A stream whose bytes the test reads afterwards.
+struct Held {
+    char* bytes = nullptr;
+    size_t size = 0;
+    FILE* fp = open_memstream(&bytes, &size);
+    ~Held()
+    {
+        std::fclose(fp);
+        std::free(bytes);
+    }
+    std::string text()
+    {
+        std::fflush(fp);
+        return std::string(bytes, size);
+    }
+};
+
+TEST(ResultRead, TabFoursReadAndATabSixButtonPrintOnlyOnTheRunsStreams)
+{
+    // two triangles of the square [0, 8]^2; the result files held in memory
+    const std::string nalvik = "4 1 2 0 0\n1 0 0\n2 8 0\n3 8 8\n4 0 8\n1 1000 0.3 1\n1 1 2 3 1\n2 1 3 4 1\n";
+    std::string disp = disp_rows;
+    Held console, warnings;
+    const auto open = [&](const char* file) {
+        return Scanner(file, std::string(file) == "nalvik.txt" ? nalvik : disp);
+    };
+    const kit::Run run{open, console.fp, warnings.fp, Outputs::left_out};
+    auto k = fresh_state();
+    k->element_mode = 3;
+    bool read = false, shown = false;
+    const Console own = console_and_errors_of([&] {
+        read = read_and_show_model(*k, run);
+        shown = show_result(*k, run, 0, 0);
+    });
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(own.out, "");
+    EXPECT_EQ(own.err, "");
+    // the view fit's ranges of x, y and z, and the levels from the smallest
+    // magnitude 0 to the largest 5
+    const std::string echo = console.text();
+    EXPECT_NE(echo.find("Input <nalvik.txt>  \n"), std::string::npos) << echo;
+    EXPECT_NE(echo.find("wid={0.000000, 8.000000}, hei={0.000000,8.000000}, zzz={0.000000,0.000000}\n"),
+              std::string::npos)
+        << echo;
+    const std::string levels = "Range Check End ... {0.000000 5.000000}\n";
+    ASSERT_GE(echo.size(), levels.size());
+    EXPECT_EQ(echo.substr(echo.size() - levels.size()), levels);
+    EXPECT_EQ(warnings.text(), "");
+
+    // a file of another mesh: its refusal on the run's warnings, and nothing on korvanta's own streams
+    disp = "1 0 0\n2 0 0\n3 0 0\n";
+    const Console refused = console_and_errors_of([&] { shown = show_result(*k, run, 0, 0); });
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "");
+    EXPECT_EQ(warnings.text(),
+              "korvanta: result_nalvik.txt: 3 rows for the 4 nodes of the model shown; nothing of it is drawn\n");
+}
+
 TEST(ResultRead, EachRowBecomesTheScalarOfItsKind)
 {
     struct Case {
@@ -71,7 +133,7 @@ TEST(ResultRead, EachRowBecomesTheScalarOfItsKind)
         auto k = four_nodes();
         k->max_disp = 77;
         bool read = false;
-        const Console out = console_and_errors_of([&] { read = read_node_results(*k, c.type, c.kind); });
+        const Console out = console_and_errors_of([&] { read = read_node_results(*k, kit::Run{}, c.type, c.kind); });
         ASSERT_TRUE(read) << out.err;
         EXPECT_EQ(out.err, "");
         EXPECT_EQ(k->result_source, 1);
@@ -91,13 +153,13 @@ TEST(ResultRead, TheConsoleNamesTheFileTypeAndKindThenEchoesEveryRow)
     dir.box().write("result_nalvik.txt", disp_rows);
     dir.box().write("result_nalvik_stress.txt", triple_rows);
     auto k = four_nodes();
-    EXPECT_EQ(console_of([&] { read_node_results(*k, 0, 2); }),
+    EXPECT_EQ(console_of([&] { read_node_results(*k, kit::Run{}, 0, 2); }),
               "Input <result_nalvik.txt>  <0 2>\n"
               "1    3.000000e+00  4.000000e+00\n"
               "2    0.000000e+00  0.000000e+00\n"
               "3    -1.500000e+00  2.000000e+00\n"
               "4    1.000000e-03  -2.000000e+00\n");
-    EXPECT_EQ(console_of([&] { read_node_results(*k, 1, 0); }),
+    EXPECT_EQ(console_of([&] { read_node_results(*k, kit::Run{}, 1, 0); }),
               "Input <result_stress.txt> <1 0>\n"
               "1    1.000000e+00  0.000000e+00  0.000000e+00\n"
               "2    1.000000e+00  1.000000e+00  0.000000e+00\n"
@@ -107,7 +169,7 @@ TEST(ResultRead, TheConsoleNamesTheFileTypeAndKindThenEchoesEveryRow)
     // only counted, and the file is refused as another mesh's
     dir.box().write("result_nalvik_strain.txt", std::string(triple_rows) + "5 9 9 9 \n");
     bool read = true;
-    const Console strain = console_and_errors_of([&] { read = read_node_results(*k, 2, 1); });
+    const Console strain = console_and_errors_of([&] { read = read_node_results(*k, kit::Run{}, 2, 1); });
     EXPECT_FALSE(read);
     EXPECT_EQ(strain.out.rfind("Input <result_strain.txt> <2 1>\n1    1.000000e+00", 0), 0u) << strain.out;
     EXPECT_EQ(std::count(strain.out.begin(), strain.out.end(), '\n'), 5);
@@ -134,7 +196,7 @@ TEST(ContourLevels, NineLevelsFromTheSmallestToTheLargestScalar)
         k->node_count = static_cast<int>(c.values.size());
         for (size_t i = 0; i < c.values.size(); ++i) k->node_scalar[i] = c.values[i];
         k->node_scalar[c.values.size()] = 100;  // beyond the model: not looked at
-        EXPECT_EQ(console_of([&] { compute_contour_levels(*k); }), c.printed);
+        EXPECT_EQ(console_of([&] { compute_contour_levels(*k, stdout); }), c.printed);
         for (int d = 0; d < 9; ++d) EXPECT_EQ(k->contour_level[d], c.levels[d]) << c.printed << " level " << d;
     }
     // the ends are the extremes exactly, whatever the steps round to
@@ -142,7 +204,7 @@ TEST(ContourLevels, NineLevelsFromTheSmallestToTheLargestScalar)
     k->node_count = 2;
     k->node_scalar[0] = 0.1f;
     k->node_scalar[1] = 0.7f;
-    console_of([&] { compute_contour_levels(*k); });
+    console_of([&] { compute_contour_levels(*k, stdout); });
     EXPECT_EQ(k->contour_level[0], 0.1f);
     EXPECT_EQ(k->contour_level[8], 0.7f);
     EXPECT_NEAR(k->contour_level[4], 0.4f, 1e-7);
@@ -191,7 +253,7 @@ TEST(ResultRead, ARefusedFileKeepsTheResultsBeforeAndShowsNone)
         for (int i = 0; i < 12; ++i) k->result_values[i] = static_cast<float>(i + 10);
         for (int i = 0; i < 4; ++i) k->node_scalar[i] = static_cast<float>(i + 1);
         bool read = true;
-        const Console out = console_and_errors_of([&] { read = read_node_results(*k, 0, 0); });
+        const Console out = console_and_errors_of([&] { read = read_node_results(*k, kit::Run{}, 0, 0); });
         EXPECT_FALSE(read);
         EXPECT_EQ(out.err, c.error);
         EXPECT_EQ(out.out.rfind("Input <result_nalvik.txt>  <0 0>\n", 0), 0u) << out.out;
@@ -335,12 +397,12 @@ TEST(ResultRead, TombrelsFilesReadAsFreeExpansion)
 
     auto k = fresh_state();
     bool read = false;
-    console_and_errors_of([&] { read = read_model(*k, 3); });
+    console_and_errors_of([&] { read = read_model(*k, kit::Run{}, 3); });
     ASSERT_TRUE(read);
     ASSERT_EQ(k->node_count, 15);
     const Console ux = console_and_errors_of([&] {
-        read = read_node_results(*k, 0, 1);
-        compute_contour_levels(*k);
+        read = read_node_results(*k, kit::Run{}, 0, 1);
+        compute_contour_levels(*k, stdout);
     });
     ASSERT_TRUE(read) << ux.err;
     for (int i = 0; i < 15; ++i) {
@@ -351,7 +413,7 @@ TEST(ResultRead, TombrelsFilesReadAsFreeExpansion)
     EXPECT_NEAR(k->max_disp, 0.05 * std::sqrt(20.0), 1e-6);
     for (int d = 0; d < 9; ++d) EXPECT_NEAR(k->contour_level[d], 0.025 * d, 1e-6) << "level " << d;
 
-    console_and_errors_of([&] { read = read_node_results(*k, 1, 0); });
+    console_and_errors_of([&] { read = read_node_results(*k, kit::Run{}, 1, 0); });
     ASSERT_TRUE(read);
     for (int i = 0; i < 15; ++i) EXPECT_NEAR(k->node_scalar[i], 0, 1e-3) << "no stress in free expansion";
     EXPECT_NEAR(k->max_disp, 0.05 * std::sqrt(20.0), 1e-6) << "kept from the displacements";

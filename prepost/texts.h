@@ -1,4 +1,5 @@
 // korvanta's fixed tables: console texts, file names, commands, keys, colours and window layout.
+// Console bytes fixed by the system's output (wid, hei, zzz, <result_stress.txt>, stray blanks): keep them.
 #pragma once
 
 #include "kit/files.h"  // the names of the model and result files
@@ -6,7 +7,6 @@
 #include "prepost/button.h"
 
 namespace prepost {
-using namespace kit;
 
 // Console lines, exactly as korvanta prints them.
 namespace text {
@@ -28,7 +28,7 @@ constexpr const char* write_nalvik = "Write <nalvik.txt>  \n";
 // The model file's header, materials, boundary and load records, each once it
 // is read; a boundary row shows the flag and the value of z, which no file
 // holds, as 0.
-static constexpr EchoForms model_echo = {
+static constexpr kit::EchoForms model_echo = {
     {}, {}, {}, nullptr, nullptr, nullptr, {}, {},
     "%d %d %d %d %d \n",                   // header
     "%d    %f %f %f\n",                    // material
@@ -132,9 +132,9 @@ struct ResultFile {
 };
 constexpr int result_type_count = 3;
 static constexpr ResultFile result_file[] = {
-    {result_disp, "Input <result_nalvik.txt> ", 2, {"ux", "uy", nullptr}},
-    {result_stress, "Input <result_stress.txt>", 3, {"sx", "sy", "txy"}},
-    {result_strain, "Input <result_strain.txt>", 3, {"ex", "ey", "gxy"}},
+    {kit::result_disp, "Input <result_nalvik.txt> ", 2, {"ux", "uy", nullptr}},
+    {kit::result_stress, "Input <result_stress.txt>", 3, {"sx", "sy", "txy"}},
+    {kit::result_strain, "Input <result_strain.txt>", 3, {"ex", "ey", "gxy"}},
 };
 static_assert(sizeof result_file / sizeof result_file[0] == result_type_count);
 

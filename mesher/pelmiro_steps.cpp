@@ -1,10 +1,6 @@
 // The steps of a block-mesher run, in order.
-#include "mesher/pelmiro.h"
+#include "mesher/steps.h"
 
-#include <cstdio>
-
-#include "kit/outfile.h"
-#include "kit/rerun.h"
 #include "mesher/args.h"
 #include "mesher/assemble.h"
 #include "mesher/conditions.h"
@@ -16,31 +12,12 @@
 namespace mesher {
 using namespace kit;
 
-namespace {
-
-// Everything one run holds, for the whole run.
-struct Pelmiro {
-    BlockModel model;
-    Topology topo;
-    MeshGrid grid;
-    ConditionCounts counts;
-};
-
-Pelmiro state;
-bool ran = false;
-
-}  // namespace
-
-void pelmiro(const MeshConfig& cfg, int argc, const char* const* argv, const OpenInput& open, FILE* console,
-             FILE* warnings)
+void pelmiro(PelmiroTables& tables, const Run& run, const MeshConfig& cfg, int argc, const char* const* argv)
 {
-    // a later run (a fuzz target's) finds everything zero as the first did
-    if (ran) zero_again(state);
-    ran = true;
-
-    BlockModel& m = state.model;
-    Topology& t = state.topo;
-    MeshGrid& g = state.grid;
+    BlockModel& m = tables.model;
+    Topology& t = tables.topo;
+    MeshGrid& g = tables.grid;
+    FILE* const console = run.console;
 
     // 1. partition_number (and mesh_type)
     MeshArgs a = read_arguments(cfg, argc, argv, console);
@@ -53,14 +30,14 @@ void pelmiro(const MeshConfig& cfg, int argc, const char* const* argv, const Ope
     // 3. read the block model, work out its keypoints and lines, and place the
     //    points along them; a model that cannot be meshed, or whose mesh would
     //    fold over itself, is refused before any file is touched
-    Scanner sc = open(data2d_file);
+    Scanner sc = run.open(data2d_file);
     read_data2d(sc, m, cfg, console);
     build_topology(m, t);
     place_line_points(m, t, g);
     refuse_folded_areas(m, t, g);
 
-    // 4. node.txt starts empty; the scratch files take their places with the solver input
-    ScratchFiles scratch;
+    // 4. node.txt starts empty; written, the scratch files take their places with the solver input
+    ScratchFiles scratch(run.outputs);
     nwrite(files::node);
 
     // 5. keypoints, shared sides and lines
@@ -83,13 +60,14 @@ void pelmiro(const MeshConfig& cfg, int argc, const char* const* argv, const Ope
     print_point_marks(m, t, console);
 
     // 10. boundary conditions and forces
-    write_conditions(m, t, g, cfg, state.counts, console, warnings);
+    write_conditions(m, t, g, cfg, tables.counts, console, run.warnings);
 
     // 11. the counts
-    write_counts(m, t, g, cfg, state.counts);
+    write_counts(m, t, g, cfg, tables.counts);
 
     // 12. the solver input, then the scratch files it was made from
-    assemble_solver_input(cfg, g.mesh_type, [&](const char* file) { return scratch.read_back(file); }, console);
+    assemble_solver_input(cfg, g.mesh_type, [&](const char* file) { return scratch.read_back(file); }, console,
+                          run.outputs);
     scratch.commit();
 }
 
