@@ -24,7 +24,6 @@ std::string check(const std::vector<Ring>& rings, int outer = 1)
 {
     Captured c;
     Drawing& d = c.d();
-    const kit::Run& run = c.run();
     d.f_non = static_cast<int>(rings.size());
     for (int f = 1; f <= d.f_non; ++f) {
         const Ring& r = rings[f - 1];
@@ -157,7 +156,6 @@ TEST(Rings, FiguresLeftOutOfInputAreNotChecked)
 {
     Captured c;
     Drawing& d = c.d();
-    const kit::Run& run = c.run();
     // a plate and, beside it, a figure that does not close
     d.f_non = 2;
     d.f_ranmax_non = 1;
