@@ -29,11 +29,8 @@ void subinput(Scanner& sc, Structure& s, FILE* echo)
 {
     const ModelRules rules = {
         s.k, {max_nodes, max_materials, max_elements, 0, 0},
-        true,   // needs nodes
-        true,   // checks element materials
-        false,  // checks before the echo
-        nullptr, nullptr,
-        refuse_impossible_materials,
+        EmptyModel::refused, ElementMaterials::checked, NumberChecks::before_echo,
+        RealReader{}, AfterHeader{}, AfterMaterials{refuse_impossible_materials},
     };
     const EchoForms& forms = s.k == 4 ? model_echo::quad : model_echo::tri;
     const ModelRecords r = read_model_records(sc, model_names, forms, rules, echo);
