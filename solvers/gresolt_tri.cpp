@@ -13,7 +13,7 @@
 #include "kit/failure.h"
 #include "kit/inputs.h"
 #include "solvers/flow.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;

@@ -12,7 +12,7 @@
 
 #include "kit/failure.h"
 #include "kit/inputs.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 #include "solvers/structure.h"
 
 using namespace kit;

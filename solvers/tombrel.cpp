@@ -12,7 +12,7 @@
 #include "kit/failure.h"
 #include "kit/inputs.h"
 #include "solvers/ebe_model.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;

@@ -3,7 +3,7 @@
 // conjugate gradients.
 #include "fuzz_input.h"
 #include "kit/files.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;

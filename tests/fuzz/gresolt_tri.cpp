@@ -4,7 +4,7 @@
 #include "fuzz_input.h"
 #include "kit/files.h"
 #include "solvers/flow.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;

@@ -5,7 +5,7 @@
 #pragma once
 #include "fuzz_input.h"
 #include "kit/files.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 namespace fuzz {
 

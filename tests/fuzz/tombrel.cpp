@@ -3,7 +3,7 @@
 // results: read and checked, the thermal loads formed and a small model solved.
 #include "fuzz_input.h"
 #include "kit/files.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;

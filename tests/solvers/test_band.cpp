@@ -20,7 +20,7 @@
 #include "solvers/band_kernels.h"
 #include "band_reference.h"
 #include "model_text.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 #include "solvers/quad_analysis.h"
 #include "result_rows.h"
 #include "solvers/results.h"

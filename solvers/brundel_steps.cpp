@@ -3,7 +3,7 @@
 #include "kit/rerun.h"
 #include "solvers/cg.h"
 #include "solvers/heat.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 namespace solvers {
 using namespace kit;

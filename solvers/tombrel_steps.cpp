@@ -3,7 +3,7 @@
 #include "kit/rerun.h"
 #include "solvers/band.h"
 #include "solvers/direct.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 #include "solvers/thermal.h"
 #include "solvers/thermal_input.h"
 

@@ -5,7 +5,7 @@
 #include "kit/rerun.h"
 #include "solvers/band.h"
 #include "solvers/large_pages.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 #include "solvers/quad_analysis.h"
 #include "solvers/results.h"
 #include "solvers/subinput.h"

@@ -3,7 +3,7 @@
 #include "kit/rerun.h"
 #include "solvers/flow.h"
 #include "solvers/flow_results.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 namespace solvers {
 using namespace kit;
