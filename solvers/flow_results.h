@@ -1,5 +1,7 @@
 // The velocity and pressure files of gresolt_tri, rewritten whole at every output.
 #pragma once
+#include <cstdio>
+
 #include "kit/files.h"
 #include "kit/outfile.h"
 
@@ -14,11 +16,11 @@ void write_velocity(OutFile& f, const double* U, const double* V, int np);
 // zero; then one more line end.
 void write_pressure(OutFile& f, const double* P, int np);
 
-// Output number `count`: writes result_gresolt.txt, prints "Count = <count>",
-// then writes result_gresolt_pres.txt. Each file goes to a temporary name first,
+// Output number `count`: writes result_gresolt.txt, prints "Count = <count>" on
+// `console`, then writes result_gresolt_pres.txt. Each file goes to a temporary name first,
 // and the two replace the old ones whole once both are written, so that a run
 // stopped at any moment leaves each file as one output wrote it, and a failure
 // to write either leaves both of the output before.
-void flow_output(int count, const double* U, const double* V, const double* P, int np);
+void flow_output(int count, const double* U, const double* V, const double* P, int np, FILE* console);
 
 }  // namespace solvers

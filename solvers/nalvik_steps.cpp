@@ -1,13 +1,12 @@
 // The steps of nalvik_tri and nalvik_quad, which differ only in their elements.
 #include <cstring>
+#include <new>
 
 #include "kit/files.h"
-#include "kit/rerun.h"
 #include "solvers/band.h"
-#include "solvers/large_pages.h"
-#include "solvers/steps.h"
 #include "solvers/quad_analysis.h"
 #include "solvers/results.h"
+#include "solvers/steps.h"
 #include "solvers/subinput.h"
 #include "solvers/tri_analysis.h"
 
@@ -18,55 +17,45 @@ namespace {
 
 const char* const model_file = nalvik_file;
 
-// The tables of a run; each of the two programs has the one set.
-Structure s;
-alignas(large_page) Stiffness tkmat;  // zero at the first run, filled once
-int filled = -1;  // the equations whose rows and columns of tkmat the last run filled; -1: no run yet
-
-// The first run finds the tables zero. Any later one (a fuzz target's) zeroes
-// the model and the part of tkmat that the last model's assembly and
-// elimination filled.
-void start()
-{
-    if (filled < 0) {
-        prefer_large_pages(tkmat, sizeof tkmat);
-    } else {
-        zero_again(s);
-        for (int r = 0; r < filled; ++r) std::memset(tkmat[r], 0, sizeof(double) * filled);
-    }
-    filled = 0;
-}
-
 // k: nodes per element, 3 for triangles, 4 for quadrilaterals.
-void run(int k, const OpenInput& open, FILE* console, int solved_equations, Results results)
+void steps(int k, NalvikTables& t, const Run& run, int solved_equations)
 {
-    start();
+    Structure& s = t.s;
+    prefer_large_pages(t.tkmat, sizeof t.tkmat);
 
     // 1. read and check the model, echoing every value as it is read
-    Scanner sc = open(model_file);
-    read_structure(sc, s, k, console);
-    filled = s.dimk;
+    Scanner sc = run.open(model_file);
+    read_structure(sc, s, k, run.console);
 
     // 2. assemble the element matrices (quadrilaterals Gauss point by Gauss point)
     if (k == 3)
-        assemble_tri(s, tkmat, model_file);
+        assemble_tri(s, t.tkmat, model_file);
     else
-        quad::assemble_quad(s, tkmat, model_file);
+        quad::assemble_quad(s, t.tkmat, model_file);
 
     // 3. impose the boundary records and solve
     if (s.dimk > solved_equations) return;
-    fix_and_solve(s, tkmat, model_file);
+    fix_and_solve(s, t.tkmat, model_file);
 
     // 4. write displacements, element (or Gauss-point) and nodal strains and stresses
-    if (results == Results::left_out) return;
-    write_structural_results(s, k, model_file);
+    if (run.outputs == Outputs::left_out) return;
+    write_structural_results(s, k, model_file, run.console);
 }
 
 }  // namespace
 
-void write_structural_results(const Structure& s, int k, const char* model)
+void fresh(NalvikTables& t)
 {
-    StructuralFiles out(model);
+    // assembly, row replacement and elimination write only the rows and columns
+    // of the model's equations, and dimk is set only once a model is read whole
+    const int n = t.s.dimk;
+    for (int r = 0; r < n; ++r) std::memset(t.tkmat[r], 0, sizeof(double) * n);
+    new (&t.s) Structure();
+}
+
+void write_structural_results(const Structure& s, int k, const char* model, FILE* console)
+{
+    StructuralFiles out(model, console);
     out.displacements(s.solve, s.np);
     if (k == 3)
         write_stress_strain(s, out);
@@ -75,14 +64,14 @@ void write_structural_results(const Structure& s, int k, const char* model)
     out.commit();
 }
 
-void nalvik_tri(const OpenInput& open, FILE* console, int solved_equations, Results results)
+void nalvik_tri(NalvikTables& tables, const Run& run, int solved_equations)
 {
-    run(3, open, console, solved_equations, results);
+    steps(3, tables, run, solved_equations);
 }
 
-void nalvik_quad(const OpenInput& open, FILE* console, int solved_equations, Results results)
+void nalvik_quad(NalvikTables& tables, const Run& run, int solved_equations)
 {
-    run(4, open, console, solved_equations, results);
+    steps(4, tables, run, solved_equations);
 }
 
 }  // namespace solvers

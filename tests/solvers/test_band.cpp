@@ -407,7 +407,7 @@ std::map<std::string, std::string> reference_files(const Sandbox& sb, int k, boo
     // the result files go to the working directory, as the programs write them
     std::string back = std::filesystem::current_path();
     std::filesystem::current_path(sb.dir());
-    write_structural_results(s, k, "nalvik.txt");
+    write_structural_results(s, k, "nalvik.txt", stdout);
     std::filesystem::current_path(back);
     std::map<std::string, std::string> files = results_of(sb);
     for (const auto& [name, bytes] : files) std::filesystem::remove(sb.path(name));
