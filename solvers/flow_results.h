@@ -6,15 +6,14 @@
 #include "kit/outfile.h"
 
 namespace solvers {
-using namespace kit;
 
 // np rows "%d  %e %e": the node number (two blanks after it), U and V; then
 // one more line end, so the file ends with an empty line.
-void write_velocity(OutFile& f, const double* U, const double* V, int np);
+void write_velocity(kit::OutFile& f, const double* U, const double* V, int np);
 
 // np rows "%d  %e %e %e": the node number, P and two columns that are always
 // zero; then one more line end.
-void write_pressure(OutFile& f, const double* P, int np);
+void write_pressure(kit::OutFile& f, const double* P, int np);
 
 // Output number `count`: writes result_gresolt.txt, prints "Count = <count>" on
 // `console`, then writes result_gresolt_pres.txt. Each file goes to a temporary name first,

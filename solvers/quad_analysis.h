@@ -4,7 +4,6 @@
 #include "solvers/structure.h"
 
 namespace solvers {
-using namespace kit;
 
 namespace quad {
 

@@ -4,7 +4,6 @@
 #include "solvers/structure.h"
 
 namespace solvers {
-using namespace kit;
 
 // Adds the 6 x 6 matrix of element e into tkmat, both triangles of it.
 void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e);
