@@ -7,9 +7,6 @@ namespace solvers {
 
 namespace quad {
 
-// Adds the 8 x 8 matrix of element e into tkmat, both triangles of it.
-void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e);
-
 // Assembles every element into tkmat (which must hold zeros), one matrix per
 // Gauss point with weight 1, scaled by |t det J|. An element whose det J is 0 or
 // not finite at a Gauss point, or changes sign between its Gauss points (a

@@ -5,9 +5,6 @@
 
 namespace solvers {
 
-// Adds the 6 x 6 matrix of element e into tkmat, both triangles of it.
-void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e);
-
 // Assembles every element into tkmat (which must hold zeros). A triangle whose
 // doubled area is 0 or not finite is refused, naming it; a clockwise one enters
 // with the magnitude of its area, as its B already gives the right strains.
