@@ -1,4 +1,5 @@
 // The steps of brundel_tri: read, fix the temperatures, build the element matrices, solve, write.
+// The console line "\nloop=%d, eps=%e\n" is the system's own, byte for byte.
 #include <new>
 
 #include "kit/files.h"

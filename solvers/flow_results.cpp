@@ -1,4 +1,5 @@
 // Rows of the velocity and pressure files.
+// The console line "Count = " is the system's own, byte for byte.
 #include "solvers/flow_results.h"
 
 namespace solvers {

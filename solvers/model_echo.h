@@ -1,4 +1,5 @@
 // The console echo of the model file by each solver, as printf forms.
+// The forms, their blanks and tabs included, are the system's own echo, byte for byte.
 #pragma once
 
 #include "kit/model_reader.h"

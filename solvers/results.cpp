@@ -1,4 +1,5 @@
 // Structural result rows and nodal means, read back from the element files as printed.
+// The console lines "write_file_name = " and "Read <...>" are the system's own, byte for byte.
 #include "solvers/results.h"
 
 #include <cmath>

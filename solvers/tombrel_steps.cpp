@@ -1,4 +1,5 @@
 // The steps of tombrel: read the mesh and the temperatures, form the thermal loads, solve, write.
+// The console line "\nloop=%d, eps=%e\n" is the system's own, byte for byte.
 #include <new>
 
 #include "kit/files.h"
