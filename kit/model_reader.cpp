@@ -30,7 +30,7 @@ struct Reading {
     }
     double real(const char* field, const char* form) const
     {
-        double v = rules.real ? rules.real(sc, field) : sc.real(field);
+        double v = rules.real.read ? rules.real.read(sc, field) : sc.real(field);
         show(form, v);
         return v;
     }
@@ -40,9 +40,10 @@ struct Reading {
     int numbered(const char* field, const char* form, const char* word, int n) const
     {
         int v = sc.integer(field);
-        if (rules.checks_after_echo) show(form, v);
+        const bool after_echo = rules.number_checks == NumberChecks::after_echo;
+        if (after_echo) show(form, v);
         if (v < 1 || v > n) sc.refuse(strf("%s %d is not in 1..%d", word, v, n));
-        if (!rules.checks_after_echo) show(form, v);
+        if (!after_echo) show(form, v);
         return v;
     }
     int point(const char* field, const char* form, int np) const
@@ -59,7 +60,7 @@ void check_counts(Scanner& sc, const ModelNames& names, const ModelRules& rules,
         if (limit > 0 && n > limit)
             sc.refuse(strf("the %s %d is over the limit of %d", names.count_words[c], n, limit));
     }
-    if (rules.needs_nodes && counts[count_np] == 0) sc.refuse("the model has no nodes");
+    if (rules.empty_model == EmptyModel::refused && counts[count_np] == 0) sc.refuse("the model has no nodes");
 }
 
 // Room for the records of the counts that have a limit; the others grow as
@@ -96,7 +97,7 @@ ModelRecords read_model_records(Scanner& sc, const ModelNames& names, const Echo
     if (forms.header_row)
         std::fprintf(echo, forms.header_row, counts[0], counts[1], counts[2], counts[3], counts[4]);
     check_counts(sc, names, rules, counts);
-    if (rules.after_header) rules.after_header(sc, r);
+    if (rules.after_header.check) rules.after_header.check(sc, r);
     reserve(r.nodes, rules, counts, count_np);
     reserve(r.materials, rules, counts, count_nm);
     reserve(r.elements, rules, counts, count_ne);
@@ -122,7 +123,7 @@ ModelRecords read_model_records(Scanner& sc, const ModelNames& names, const Echo
             std::fprintf(echo, forms.material_row, m.mno, m.values[0], m.values[1], m.values[2]);
         r.materials.push_back(m);
     }
-    if (rules.after_materials) rules.after_materials(sc, r);
+    if (rules.after_materials.check) rules.after_materials.check(sc, r);
 
     for (int i = 0; i < counts[count_ne]; ++i) {
         sc.at(names.element_record, i + 1);
@@ -131,7 +132,7 @@ ModelRecords read_model_records(Scanner& sc, const ModelNames& names, const Echo
         const int shown = forms.element_position ? i + 1 : e.eno;
         in.show(forms.element_number, shown);
         for (int a = 0; a < k; ++a) e.nodes[a] = in.point(names.corners[a], forms.corner, np);
-        if (rules.checks_materials)
+        if (rules.element_materials == ElementMaterials::checked)
             e.material = in.numbered("the material", forms.element_material, "material", nm);
         else
             e.material = in.integer("the material", forms.element_material);

@@ -102,20 +102,39 @@ struct ModelRecords {
     std::vector<Load> loads;
 };
 
+// The switches of a reader, by name, so that rules given in the wrong order do
+// not compile: whether a model without nodes is refused; whether an element's
+// material number must lie in 1..nm; whether a node or material number out of
+// range is refused before its value is echoed or after it.
+enum class EmptyModel { refused, taken };
+enum class ElementMaterials { checked, unchecked };
+enum class NumberChecks { before_echo, after_echo };
+
+// A program's own ways into the reading; each left empty, the reader has none.
+// RealReader reads a real in place of the scanner: a program that holds single
+// precision refuses there what its tables cannot hold. AfterHeader and
+// AfterMaterials are the program's refusals once the header is checked and
+// once the materials are read; they refuse at the scanner's record.
+struct RealReader {
+    double (*read)(Scanner& sc, const char* field) = nullptr;
+};
+struct AfterHeader {
+    void (*check)(Scanner& sc, const ModelRecords& r) = nullptr;
+};
+struct AfterMaterials {
+    void (*check)(Scanner& sc, const ModelRecords& r) = nullptr;
+};
+
 // What a reader of one program refuses, and how it reads.
 struct ModelRules {
-    int nodes_per_element;  // 3, 4 or 8
+    int nodes_per_element;     // 3, 4 or 8
     int limits[model_counts];  // the table sizes of the program; 0 where a count has none
-    bool needs_nodes;          // a model without nodes is refused
-    bool checks_materials;     // an element's material outside 1..nm is refused
-    bool checks_after_echo;    // node and material numbers are checked after their value echo, not before
-    // Reads a real; nullptr: the scanner's own. A program that holds single
-    // precision refuses here what its tables cannot hold.
-    double (*real)(Scanner& sc, const char* field);
-    // The program's own refusals once the header is checked, and once the
-    // materials are read; nullptr: none. They refuse at the scanner's record.
-    void (*after_header)(Scanner& sc, const ModelRecords& r);
-    void (*after_materials)(Scanner& sc, const ModelRecords& r);
+    EmptyModel empty_model;
+    ElementMaterials element_materials;
+    NumberChecks number_checks;
+    RealReader real{};
+    AfterHeader after_header{};
+    AfterMaterials after_materials{};
 };
 
 // Reads one model file, echoing to `echo` as `forms` say. Refuses, naming

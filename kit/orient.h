@@ -1,5 +1,4 @@
-// Geometric predicates of the drawing road: the orientation of three points, for the
-// rings of the outline preprocessor and the triangles of the mesher.
+// The orientation of three points: lindrove_tri01's rings, lindrove_tri02's triangles, the block mesher's folds.
 #pragma once
 
 namespace kit {

@@ -41,10 +41,9 @@ void read_data2d(Scanner& sc, BlockModel& m, const MeshConfig& cfg, FILE* echo)
     // naming a material record; a single material set makes it moot
     const ModelRules rules = {
         8, {max_model_points, max_block_materials, max_areas, max_bc_records, max_force_records},
-        false,                 // a model without points is not refused here
-        !cfg.single_material,  // checks area materials
-        true,                  // model point and material numbers checked after their echo
-        nullptr, nullptr, nullptr,
+        EmptyModel::taken,  // a model without points is not refused here
+        cfg.single_material ? ElementMaterials::unchecked : ElementMaterials::checked,
+        NumberChecks::after_echo,
     };
     const ModelRecords r = read_model_records(sc, data2d_names, texts::data2d_echo, rules, echo);
 

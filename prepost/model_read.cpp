@@ -65,10 +65,10 @@ void read_model_text(Model& m, Scanner& sc, int nodes_per_element, FILE* echo)
     assert(k == 8 || k == 3 || k == 4);
     const ModelRules rules = {
         k, {max_nodes, max_materials, max_element_entries / k, 0, 0},
-        true,   // needs nodes
-        false,  // element materials are kept as read
-        false,  // checks before the echo
-        single_real, loads_fit, nullptr,
+        EmptyModel::refused,
+        ElementMaterials::unchecked,  // kept as read
+        NumberChecks::before_echo,
+        RealReader{single_real}, AfterHeader{loads_fit},
     };
     const ModelRecords r = read_model_records(sc, model_names, text::model_echo, rules, echo);
 

@@ -21,13 +21,10 @@ int band_check(const Stiffness& tkmat, int dimk);
 // entries; every entry still receives the updates of the plain loops in their
 // order, so the bytes of the solution are those of the plain loops. Returns -1,
 // or the 0-based equation whose pivot is 0, not finite, or below 1e-12 of its
-// diagonal before elimination.
-int gauss_symb(Stiffness& tkmat, double* tf, double* solve, int dimk);
-
-// The number of threads of gauss_symb, the caller included; 0 restores the
-// default: NALVIK_THREADS if it holds a count from 1 to 64, else the
+// diagonal before elimination. `threads` counts the caller, at most 64; 0 (the
+// programs') takes NALVIK_THREADS if it holds a count from 1 to 64, else the
 // processor's count up to 4, and one thread below 256 equations.
-void set_band_threads(int threads);
+int gauss_symb(Stiffness& tkmat, double* tf, double* solve, int dimk, int threads = 0);
 
 // The refusal (status 3) of plane-stress DOF `dof` (x of node n at 2n-2, y at
 // 2n-1) whose pivot is weak: nothing holds it.

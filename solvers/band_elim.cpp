@@ -44,8 +44,6 @@ constexpr int max_threads = 64;
 static_assert(pivot_block % group == 0, "blocks of pivots end on group edges");
 static_assert(max_equations % group == 0, "the last group of rows lies inside the table");
 
-int requested_threads = 0;
-
 int default_threads()
 {
     if (const char* env = std::getenv("NALVIK_THREADS")) {
@@ -59,9 +57,9 @@ int default_threads()
     return std::clamp(hw, 1, 4);
 }
 
-int threads_for(int n)
+int threads_for(int n, int threads)
 {
-    if (requested_threads > 0) return requested_threads;
+    if (threads > 0) return std::min(threads, max_threads);
     return n < threaded_from ? 1 : default_threads();
 }
 
@@ -451,16 +449,11 @@ private:
 
 }  // namespace
 
-void set_band_threads(int threads)
-{
-    requested_threads = std::clamp(threads, 0, max_threads);
-}
-
-int gauss_symb(Stiffness& a, double* f, double* x, int n)
+int gauss_symb(Stiffness& a, double* f, double* x, int n, int threads)
 {
     if (n <= 0) return -1;
     int b = band_check(a, n);
-    Team team(threads_for(n));
+    Team team(threads_for(n, threads));
     Eliminator e(a, n, b, team);
     int weak = e.factor(f);
     if (weak >= 0) return weak;

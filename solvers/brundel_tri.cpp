@@ -6,17 +6,17 @@
 // temperatures held, and writes result_brundel.txt (one row per node), which
 // tombrel reads.
 //   $ brundel_tri            (in the directory that holds brundel.txt)
-#include <cstdio>
-
 #include "kit/failure.h"
-#include "kit/inputs.h"
+#include "kit/run.h"
 #include "solvers/ebe_model.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;
 
 int main()
 {
-    return guarded_main("brundel_tri", [] { brundel_tri(open_input, stdout, ebe_max_nodes, Results::written); });
+    // the tables of the run, in static storage: they are too large for the stack
+    static BrundelTables tables;
+    return guarded_main("brundel_tri", [] { brundel_tri(tables, Run{}, ebe_max_nodes); });
 }

@@ -3,7 +3,6 @@
 #include "solvers/ebe_store.h"
 
 namespace solvers {
-using namespace kit;
 
 // The stop is relative to the size of the problem: the mean absolute
 // residual at most cg_tolerance times the mean, over all DOFs, of what makes

@@ -6,7 +6,6 @@
 #include "solvers/factor.h"
 
 namespace solvers {
-using namespace kit;
 
 // What the held values x_g bring to every DOF through the elements, for a
 // system whose held values stay: K x_g and |K| |x_g| (x_g 0 at the free DOFs).

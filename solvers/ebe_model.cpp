@@ -48,11 +48,11 @@ void subinput(Scanner& sc, EbeModel& m, LoadKind loads, FILE* echo)
     const bool heat = loads == LoadKind::heat;
     const ModelRules rules = {
         3, {ebe_max_nodes, 0, ebe_max_elements, 0, 0},
-        true,   // needs nodes
-        false,  // element materials are read and ignored
-        false,  // checks before the echo
-        nullptr, needs_material,
-        heat ? conductivity_can_exist : material_can_exist,
+        EmptyModel::refused,
+        ElementMaterials::unchecked,  // read and ignored
+        NumberChecks::before_echo,
+        RealReader{}, AfterHeader{needs_material},
+        AfterMaterials{heat ? conductivity_can_exist : material_can_exist},
     };
     const ModelRecords r = read_model_records(sc, heat ? heat_names_table : model_names,
                                               heat ? model_echo::heat : model_echo::force, rules, echo);

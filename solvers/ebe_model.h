@@ -6,7 +6,6 @@
 #include "solvers/results.h"
 
 namespace solvers {
-using namespace kit;
 
 constexpr int ebe_max_nodes = 60000;
 constexpr int ebe_max_elements = 110000;
@@ -36,7 +35,7 @@ enum class LoadKind { heat, force };
 // capacity or negative, a model without nodes or without a material, a node
 // number outside 1..np and any token that does not convert. m must hold zeros
 // in its conditions and loads on entry, as absent records leave them.
-void subinput(Scanner& sc, EbeModel& m, LoadKind loads, FILE* echo);
+void subinput(kit::Scanner& sc, EbeModel& m, LoadKind loads, FILE* echo);
 
 // The elements as the store and the nodal averaging walk them.
 inline ElementNodes element_nodes(const EbeModel& m) { return ElementNodes{&m.ndn[0][0], 4, 3, m.ne, m.np}; }

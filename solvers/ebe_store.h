@@ -5,7 +5,6 @@
 #include "solvers/results.h"
 
 namespace solvers {
-using namespace kit;
 
 // The element matrices of one program, organised by matrix position: m*m arrays
 // (m = 3 with one DOF per node, 6 with two), each `cap` doubles long and indexed

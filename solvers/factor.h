@@ -5,7 +5,6 @@
 #include "solvers/cg.h"
 
 namespace solvers {
-using namespace kit;
 
 // The pivot below which a DOF counts as having no stiffness, as a fraction of
 // its own diagonal entry: the band elimination of the plane-stress solvers

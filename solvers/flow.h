@@ -4,7 +4,6 @@
 #include "solvers/flow_model.h"
 
 namespace solvers {
-using namespace kit;
 
 // The time step, the number of steps and the output interval of every run.
 struct FlowConstants {

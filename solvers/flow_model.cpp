@@ -47,10 +47,10 @@ void flow_read(Scanner& sc, FlowModel& m, FILE* echo)
 {
     const ModelRules rules = {
         3, {flow_max_nodes, 0, flow_max_elements, 0, 0},
-        true,   // needs nodes
-        false,  // element materials are read and ignored
-        true,   // node numbers checked after their echo
-        nullptr, needs_reynolds_and_pressure, reynolds_above_zero,
+        EmptyModel::refused,
+        ElementMaterials::unchecked,  // read and ignored
+        NumberChecks::after_echo,
+        RealReader{}, AfterHeader{needs_reynolds_and_pressure}, AfterMaterials{reynolds_above_zero},
     };
     const ModelRecords r = read_model_records(sc, flow_names_table, model_echo::flow, rules, echo);
 

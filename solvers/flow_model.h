@@ -6,7 +6,6 @@
 #include "solvers/results.h"
 
 namespace solvers {
-using namespace kit;
 
 constexpr int flow_max_nodes = 20000;
 constexpr int flow_max_elements = 20000;
@@ -35,7 +34,7 @@ struct FlowModel {
 // and any token that does not convert. m must hold zeros in its conditions on
 // entry, as absent records leave them; a later record for a node replaces an
 // earlier one.
-void flow_read(Scanner& sc, FlowModel& m, FILE* echo);
+void flow_read(kit::Scanner& sc, FlowModel& m, FILE* echo);
 
 // Refuses against `file` a part of the mesh (nodes joined through elements)
 // in which no pressure is fixed, naming its lowest node: its pressures would

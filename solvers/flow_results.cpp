@@ -1,4 +1,5 @@
 // Rows of the velocity and pressure files.
+// The console line "Count = " is the system's own, byte for byte.
 #include "solvers/flow_results.h"
 
 namespace solvers {
@@ -18,14 +19,14 @@ void write_pressure(OutFile& f, const double* P, int np)
     std::fprintf(f.fp(), "\n");
 }
 
-void flow_output(int count, const double* U, const double* V, const double* P, int np)
+void flow_output(int count, const double* U, const double* V, const double* P, int np, FILE* console)
 {
     // both files of an output are written before either replaces the one before,
     // so that a failure on the second leaves the pair of the last output
     OutFile vel(result_gresolt);
     write_velocity(vel, U, V, np);
     vel.finish();  // the velocities are whole before the count is printed
-    std::printf("Count = %d\n", count);
+    std::fprintf(console, "Count = %d\n", count);
     OutFile pres(result_gresolt_pres);
     write_pressure(pres, P, np);
     commit_together({&vel, &pres});

@@ -8,17 +8,17 @@
 // rewrites result_gresolt.txt (u, v per node) and result_gresolt_pres.txt
 // (the pressure per node) and prints "Count = <output number>".
 //   $ pelmiro_flu 8 && gresolt_tri     (or gresolt.txt written by hand)
-#include <cstdio>
-
 #include "kit/failure.h"
-#include "kit/inputs.h"
+#include "kit/run.h"
 #include "solvers/flow.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;
 
 int main()
 {
-    return guarded_main("gresolt_tri", [] { gresolt_tri(open_input, stdout, flow_max_nodes, flow_constants.steps); });
+    // the tables of the run, in static storage: they are too large for the stack
+    static GresoltTables tables;
+    return guarded_main("gresolt_tri", [] { gresolt_tri(tables, Run{}, flow_max_nodes, flow_constants.steps); });
 }

@@ -6,7 +6,6 @@
 #include "solvers/ebe_model.h"
 
 namespace solvers {
-using namespace kit;
 
 // The conduction matrix of element e, |A| * k * Bt B with B the 2 x 3 gradient
 // matrix, into the 3 x 3 store. A degenerate element is refused against `file`.
@@ -21,6 +20,6 @@ void heat_fixed(const EbeModel& m, unsigned char* held, double* g);
 
 // np rows "%d %e  0.0": the node number and its temperature; the second column
 // is always the text 0.0.
-void write_brundel(OutFile& f, const double* t, int np);
+void write_brundel(kit::OutFile& f, const double* t, int np);
 
 }  // namespace solvers

@@ -1,15 +1,15 @@
 // The console echo of the model file by each solver, as printf forms.
+// The forms, their blanks and tabs included, are the system's own echo, byte for byte.
 #pragma once
 
 #include "kit/model_reader.h"
 
 namespace solvers {
-using namespace kit;
 
 namespace model_echo {
 
 // nalvik_tri: each record once it is read, the node records not at all.
-static constexpr EchoForms tri = {
+static constexpr kit::EchoForms tri = {
     {}, {}, {}, nullptr, nullptr, nullptr, {}, {},
     "%d  %d  %d  %d  %d\n",     // header
     "%d     %f %f %f\n",        // material
@@ -20,30 +20,30 @@ static constexpr EchoForms tri = {
 };
 
 // nalvik_quad: each value as soon as it is read.
-static constexpr EchoForms quad = tabbed_echo;
+static constexpr kit::EchoForms quad = kit::tabbed_echo;
 
 // brundel_tri and tombrel: as nalvik_tri without the elements, the boundary
 // rows with the node number less one, the load rows as given.
-constexpr EchoForms iterating(const char* load_row)
+constexpr kit::EchoForms iterating(const char* load_row)
 {
-    EchoForms f = tri;
+    kit::EchoForms f = tri;
     f.element_row = nullptr;
     f.boundary_row_shift = -1;
     f.load_row = load_row;
     return f;
 }
-static constexpr EchoForms heat = iterating("%d    %f\n");      // the node and q
-static constexpr EchoForms force = iterating("%d    %f %f\n");  // the node, fx and fy
+static constexpr kit::EchoForms heat = iterating("%d    %f\n");      // the node and q
+static constexpr kit::EchoForms force = iterating("%d    %f %f\n");  // the node, fx and fy
 
 // gresolt_tri: as nalvik_quad, but the load record's second value is not echoed.
-constexpr EchoForms pressure_only()
+constexpr kit::EchoForms pressure_only()
 {
-    EchoForms f = tabbed_echo;
+    kit::EchoForms f = kit::tabbed_echo;
     f.load[1] = "%f\n";
     f.load[2] = nullptr;
     return f;
 }
-static constexpr EchoForms flow = pressure_only();
+static constexpr kit::EchoForms flow = pressure_only();
 
 }  // namespace model_echo
 

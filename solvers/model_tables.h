@@ -4,24 +4,23 @@
 #include "kit/model_reader.h"
 
 namespace solvers {
-using namespace kit;
 
 // The counts, the node coordinates and the boundary records, into tables that
 // name them as every solver does: np, nm, ne, nb, nf; xx, yy; ix, iy, u, v of
 // each node, 0-based. A later boundary record for a node replaces an earlier one.
 template <class Tables>
-void take_nodes_and_bounds(const ModelRecords& r, Tables& t)
+void take_nodes_and_bounds(const kit::ModelRecords& r, Tables& t)
 {
-    t.np = r.counts[count_np];
-    t.nm = r.counts[count_nm];
-    t.ne = r.counts[count_ne];
-    t.nb = r.counts[count_nb];
-    t.nf = r.counts[count_nf];
+    t.np = r.counts[kit::count_np];
+    t.nm = r.counts[kit::count_nm];
+    t.ne = r.counts[kit::count_ne];
+    t.nb = r.counts[kit::count_nb];
+    t.nf = r.counts[kit::count_nf];
     for (int i = 0; i < t.np; ++i) {
         t.xx[i] = r.nodes[i].x;
         t.yy[i] = r.nodes[i].y;
     }
-    for (const ModelRecords::Boundary& b : r.bounds) {
+    for (const kit::ModelRecords::Boundary& b : r.bounds) {
         t.ix[b.node - 1] = b.flag_x;
         t.iy[b.node - 1] = b.flag_y;
         t.u[b.node - 1] = b.value_x;

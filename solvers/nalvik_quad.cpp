@@ -8,11 +8,9 @@
 // (result_nalvik_strain.txt, result_nalvik_stress.txt).
 //   $ pelmiro_const 5 1     (a block model meshed into quadrilaterals)
 //   $ nalvik_quad           (in the directory that holds nalvik.txt)
-#include <cstdio>
-
 #include "kit/failure.h"
-#include "kit/inputs.h"
-#include "solvers/programs.h"
+#include "kit/run.h"
+#include "solvers/steps.h"
 #include "solvers/structure.h"
 
 using namespace kit;
@@ -20,5 +18,7 @@ using namespace solvers;
 
 int main()
 {
-    return guarded_main("nalvik_quad", [] { nalvik_quad(open_input, stdout, max_equations, Results::written); });
+    // the tables of the run, in static storage: the stiffness table alone is 72 MB
+    static NalvikTables tables;
+    return guarded_main("nalvik_quad", [] { nalvik_quad(tables, Run{}, max_equations); });
 }

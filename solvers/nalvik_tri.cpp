@@ -5,11 +5,9 @@
 // stresses (result_nalvik_strain_elm.txt, result_nalvik_stress_elm.txt) and their
 // nodal means (result_nalvik_strain.txt, result_nalvik_stress.txt).
 //   $ nalvik_tri            (in the directory that holds nalvik.txt)
-#include <cstdio>
-
 #include "kit/failure.h"
-#include "kit/inputs.h"
-#include "solvers/programs.h"
+#include "kit/run.h"
+#include "solvers/steps.h"
 #include "solvers/structure.h"
 
 using namespace kit;
@@ -17,5 +15,7 @@ using namespace solvers;
 
 int main()
 {
-    return guarded_main("nalvik_tri", [] { nalvik_tri(open_input, stdout, max_equations, Results::written); });
+    // the tables of the run, in static storage: the stiffness table alone is 72 MB
+    static NalvikTables tables;
+    return guarded_main("nalvik_tri", [] { nalvik_tri(tables, Run{}, max_equations); });
 }

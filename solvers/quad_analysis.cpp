@@ -15,17 +15,6 @@ using namespace kit;
 
 namespace quad {
 
-void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e)
-{
-    int list[8];
-    for (int a = 0; a < 4; ++a) {
-        list[2 * a] = 2 * ndn[e][a] - 2;
-        list[2 * a + 1] = 2 * ndn[e][a] - 1;
-    }
-    for (int a = 0; a < 8; ++a)
-        for (int b = 0; b < 8; ++b) tkmat[list[a]][list[b]] += ke[quad_w * a + b];
-}
-
 namespace {
 
 // Refuses element e when det J at Gauss point p (0-based) cannot enter the
@@ -55,7 +44,7 @@ void check_jacobian(const Structure& s, int e, int p, double det, double first, 
 
 void assemble_quad(const Structure& s, Stiffness& tkmat, const char* file)
 {
-    double b[3 * quad_w], d[3 * quad_w], db[3 * quad_w], bt[8 * quad_w], kg[8 * quad_w];
+    double b[3 * quad_w], d[3 * quad_w], kg[8 * quad_w];
     for (int e = 0; e < s.ne; ++e) {
         double first = 0.0;
         for (int p = 0; p < gauss_points; ++p) {
@@ -63,11 +52,8 @@ void assemble_quad(const Structure& s, Stiffness& tkmat, const char* file)
             if (p == 0) first = det;
             check_jacobian(s, e, p, det, first, file);
             dmatrix(s, d, e);
-            seki<quad_w>(d, b, db, 3, 3, 8);
-            transpose<quad_w>(b, bt, 8, 3);
-            seki<quad_w>(bt, db, kg, 8, 3, 8);
-            sclar<quad_w>(kg, std::fabs(s.hh[s.im[e] - 1] * det), 8, 8);
-            trans(kg, tkmat, s.ndn, e);
+            btdb<quad_w>(b, d, std::fabs(s.hh[s.im[e] - 1] * det), 8, kg);
+            trans<4, quad_w>(kg, tkmat, s.ndn, e);
         }
     }
 }

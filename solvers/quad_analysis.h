@@ -4,12 +4,8 @@
 #include "solvers/structure.h"
 
 namespace solvers {
-using namespace kit;
 
 namespace quad {
-
-// Adds the 8 x 8 matrix of element e into tkmat, both triangles of it.
-void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e);
 
 // Assembles every element into tkmat (which must hold zeros), one matrix per
 // Gauss point with weight 1, scaled by |t det J|. An element whose det J is 0 or

@@ -1,4 +1,5 @@
 // Structural result rows and nodal means, read back from the element files as printed.
+// The console lines "write_file_name = " and "Read <...>" are the system's own, byte for byte.
 #include "solvers/results.h"
 
 #include <cmath>
@@ -16,9 +17,9 @@ void awrite(OutFile& f, const double* values, int count, int n)
     for (int r = 1; r <= count; ++r) put_row(f.fp(), r, values + static_cast<long>(r - 1) * n, n);
 }
 
-void awrite2(OutFile& f, const double* table, int stride, int count, int n)
+void awrite2(FILE* console, OutFile& f, const double* table, int stride, int count, int n)
 {
-    std::printf("write_file_name = %s\n", f.name().c_str());
+    std::fprintf(console, "write_file_name = %s\n", f.name().c_str());
     for (int i = 0; i < count; ++i) put_row(f.fp(), i + 1, table + static_cast<long>(stride) * i, n);
 }
 
@@ -41,12 +42,12 @@ void require_finite(const char* model, const char* record, const char* what, con
         }
 }
 
-void culc_node_str(OutFile& elm, int rows_per_element, const ElementNodes& mesh,
+void culc_node_str(FILE* console, OutFile& elm, int rows_per_element, const ElementNodes& mesh,
                    double* table, int stride, OutFile& node, const char* model, const char* what)
 {
     setw2(table, stride, mesh.np, 4);
     elm.finish();
-    std::printf("Read <%s>\n", elm.name().c_str());
+    std::fprintf(console, "Read <%s>\n", elm.name().c_str());
     Scanner sc = elm.read_back();
     for (int e = 0; e < mesh.ne; ++e) {
         const int* nodes = mesh.ndn + static_cast<long>(e) * mesh.stride;
@@ -76,7 +77,7 @@ void culc_node_str(OutFile& elm, int rows_per_element, const ElementNodes& mesh,
         // finite element values can still sum beyond the largest double
         require_finite(model, "node", what, row, 1, 3, i + 1);
     }
-    awrite2(node, table, stride, mesh.np, 3);
+    awrite2(console, node, table, stride, mesh.np, 3);
 }
 
 void StructuralFiles::displacements(const double* solve, int np)
@@ -87,8 +88,8 @@ void StructuralFiles::displacements(const double* solve, int np)
 
 void StructuralFiles::average(int rows_per_element, const ElementNodes& mesh, double* table, int stride)
 {
-    culc_node_str(strain_elm, rows_per_element, mesh, table, stride, strain, model, "mean strain");
-    culc_node_str(stress_elm, rows_per_element, mesh, table, stride, stress, model, "mean stress");
+    culc_node_str(console, strain_elm, rows_per_element, mesh, table, stride, strain, model, "mean strain");
+    culc_node_str(console, stress_elm, rows_per_element, mesh, table, stride, stress, model, "mean stress");
 }
 
 void StructuralFiles::commit()

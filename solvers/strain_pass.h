@@ -6,7 +6,6 @@
 #include "solvers/workmat.h"
 
 namespace solvers {
-using namespace kit;
 
 // What the element families differ in besides their matrices.
 struct StrainRows {

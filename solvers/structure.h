@@ -28,4 +28,18 @@ struct Structure {
 // equation r with equation c. Dense, as the band solver expects.
 using Stiffness = double[max_equations][max_equations];
 
+// trans: adds the 2K x 2K matrix ke of element e (x then y of each of its K
+// nodes, a work matrix of row length W) into tkmat, every entry of it.
+template <int K, int W>
+void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e)
+{
+    int list[2 * K];
+    for (int a = 0; a < K; ++a) {
+        list[2 * a] = 2 * ndn[e][a] - 2;
+        list[2 * a + 1] = 2 * ndn[e][a] - 1;
+    }
+    for (int a = 0; a < 2 * K; ++a)
+        for (int b = 0; b < 2 * K; ++b) tkmat[list[a]][list[b]] += ke[W * a + b];
+}
+
 }  // namespace solvers

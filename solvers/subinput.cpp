@@ -8,6 +8,9 @@
 namespace solvers {
 using namespace kit;
 
+namespace {
+
+// every node free with prescribed values 0, no load
 void clear_conditions(Structure& s)
 {
     for (int i = 0; i < max_nodes; ++i) {
@@ -17,23 +20,13 @@ void clear_conditions(Structure& s)
     for (int i = 0; i < max_equations; ++i) s.tf[i] = 0.0;
 }
 
-void read_structure(Scanner& sc, Structure& s, int k, FILE* echo)
-{
-    clear_conditions(s);
-    s.k = k;
-    subinput(sc, s, echo);
-    for (int i = 0; i < s.dimk; ++i) s.solve[i] = 0.0;
-}
-
+// absent boundary and load records leave the zeros that s holds on entry
 void subinput(Scanner& sc, Structure& s, FILE* echo)
 {
     const ModelRules rules = {
         s.k, {max_nodes, max_materials, max_elements, 0, 0},
-        true,   // needs nodes
-        true,   // checks element materials
-        false,  // checks before the echo
-        nullptr, nullptr,
-        refuse_impossible_materials,
+        EmptyModel::refused, ElementMaterials::checked, NumberChecks::before_echo,
+        RealReader{}, AfterHeader{}, AfterMaterials{refuse_impossible_materials},
     };
     const EchoForms& forms = s.k == 4 ? model_echo::quad : model_echo::tri;
     const ModelRecords r = read_model_records(sc, model_names, forms, rules, echo);
@@ -53,6 +46,16 @@ void subinput(Scanner& sc, Structure& s, FILE* echo)
         s.tf[2 * l.node - 2] = l.values[0];
         s.tf[2 * l.node - 1] = l.values[1];
     }
+}
+
+}  // namespace
+
+void read_structure(Scanner& sc, Structure& s, int k, FILE* echo)
+{
+    clear_conditions(s);
+    s.k = k;
+    subinput(sc, s, echo);
+    for (int i = 0; i < s.dimk; ++i) s.solve[i] = 0.0;
 }
 
 }  // namespace solvers

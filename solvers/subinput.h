@@ -6,20 +6,13 @@
 #include "solvers/structure.h"
 
 namespace solvers {
-using namespace kit;
 
-// Reads the model into s (s.k = 3 or 4 chooses nalvik_tri's or nalvik_quad's echo),
-// echoing to `echo`. Refuses, naming the record, any count over a table limit or
+// The whole first step of both solvers: every node free with prescribed values
+// 0 and no load, the model read into s with k nodes per element (3 or 4, which
+// also chooses nalvik_tri's or nalvik_quad's echo) and echoed to `echo`, the
+// solution cleared. Refuses, naming the record, any count over a table limit or
 // negative, a model without nodes, a node number outside 1..np, a material number
 // outside 1..nm, and any token that does not convert; the echo so far stays.
-// Absent boundary and load records leave the zeros that s holds on entry.
-void subinput(Scanner& sc, Structure& s, FILE* echo);
-
-// Step 1 of both solvers: every node free with prescribed values 0, no load.
-void clear_conditions(Structure& s);
-
-// The whole first step of both solvers: conditions cleared, the model read with
-// k nodes per element (3 or 4) and echoed, the solution cleared.
-void read_structure(Scanner& sc, Structure& s, int k, FILE* echo);
+void read_structure(kit::Scanner& sc, Structure& s, int k, FILE* echo);
 
 }  // namespace solvers

@@ -21,14 +21,11 @@ void thermal_strain(const EbeModel& m, const double* temp, const InitHeat& h, in
 void stiff_element(const EbeModel& m, const EbeStore& store, int e, const char* file)
 {
     double area = element_area(m, e, file);
-    double b[3 * tri_w], d[3 * tri_w], db[3 * tri_w], bt[6 * tri_w], ke[6 * tri_w];
+    double b[3 * tri_w], d[3 * tri_w], ke[6 * tri_w];
     bmatrix(m.xx, m.yy, m.ndn, e, b);
     plane_stress_d<tri_w>(m.ee, m.pp, d);
-    seki<tri_w>(d, b, db, 3, 3, 6);
-    transpose<tri_w>(b, bt, 6, 3);
-    seki<tri_w>(bt, db, ke, 6, 3, 6);
     // the magnitude of the area: a clockwise element must not soften the structure
-    sclar<tri_w>(ke, std::fabs(area) * m.hh, 6, 6);
+    btdb<tri_w>(b, d, std::fabs(area) * m.hh, 6, ke);
     ebe_put(store, e, ke, tri_w);
 }
 

@@ -6,7 +6,6 @@
 #include "solvers/thermal_input.h"
 
 namespace solvers {
-using namespace kit;
 
 // The initial strain of element e (3 x 1 work matrix of row length 6):
 // (T0 - Tm) * alpha in x and y and no shear, Tm the mean of its three node temperatures.

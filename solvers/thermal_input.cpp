@@ -1,4 +1,5 @@
 // Readers of init_heat.txt and result_brundel.txt for tombrel.
+// Their echo ("Initial Heat", "Heat Ratio" for alpha, "Result Node Temp.") is the system's own, byte for byte.
 #include "solvers/thermal_input.h"
 
 namespace solvers {

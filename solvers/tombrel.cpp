@@ -7,17 +7,17 @@
 // solved by a sparse factor of the stiffness, and the five structural result
 // files are written as nalvik_tri writes them, so korvanta shows them.
 //   $ brundel_tri && tombrel   (brundel.txt and nalvik.txt describe one mesh)
-#include <cstdio>
-
 #include "kit/failure.h"
-#include "kit/inputs.h"
+#include "kit/run.h"
 #include "solvers/ebe_model.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;
 
 int main()
 {
-    return guarded_main("tombrel", [] { tombrel(open_input, stdout, ebe_max_nodes, Results::written); });
+    // the tables of the run, in static storage: they are too large for the stack
+    static TombrelTables tables;
+    return guarded_main("tombrel", [] { tombrel(tables, Run{}, ebe_max_nodes); });
 }

@@ -12,30 +12,16 @@
 namespace solvers {
 using namespace kit;
 
-void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e)
-{
-    int list[6];
-    for (int a = 0; a < 3; ++a) {
-        list[2 * a] = 2 * ndn[e][a] - 2;
-        list[2 * a + 1] = 2 * ndn[e][a] - 1;
-    }
-    for (int a = 0; a < 6; ++a)
-        for (int b = 0; b < 6; ++b) tkmat[list[a]][list[b]] += ke[tri_w * a + b];
-}
-
 void assemble_tri(const Structure& s, Stiffness& tkmat, const char* file)
 {
-    double b[3 * tri_w], d[3 * tri_w], db[3 * tri_w], bt[6 * tri_w], ke[6 * tri_w];
+    double b[3 * tri_w], d[3 * tri_w], ke[6 * tri_w];
     for (int e = 0; e < s.ne; ++e) {
         double area = culcsfunc1(s.xx, s.yy, s.ndn, e);
         check_element_det(area, e, s.ndn[e], file);
         bmatrix(s.xx, s.yy, s.ndn, e, b);
         dmatrix(s, d, e);
-        seki<tri_w>(d, b, db, 3, 3, 6);
-        transpose<tri_w>(b, bt, 6, 3);
-        seki<tri_w>(bt, db, ke, 6, 3, 6);
-        sclar<tri_w>(ke, std::fabs(area) * s.hh[s.im[e] - 1], 6, 6);
-        trans(ke, tkmat, s.ndn, e);
+        btdb<tri_w>(b, d, std::fabs(area) * s.hh[s.im[e] - 1], 6, ke);
+        trans<3, tri_w>(ke, tkmat, s.ndn, e);
     }
 }
 

@@ -4,10 +4,6 @@
 #include "solvers/structure.h"
 
 namespace solvers {
-using namespace kit;
-
-// Adds the 6 x 6 matrix of element e into tkmat, both triangles of it.
-void trans(const double* ke, Stiffness& tkmat, const int (*ndn)[4], int e);
 
 // Assembles every element into tkmat (which must hold zeros). A triangle whose
 // doubled area is 0 or not finite is refused, naming it; a clockwise one enters

@@ -38,6 +38,18 @@ void sclar(double* a, double s, int l, int m)
         for (int j = 0; j < m; ++j) a[W * i + j] *= s;
 }
 
+// K (n x n) = Bt D B times `scale`, for B (3 x n) and D (3 x 3): D B first,
+// then Bt times that, then the scale, as every element stiffness is made.
+template <int W>
+void btdb(const double* b, const double* d, double scale, int n, double* k)
+{
+    double db[3 * W], bt[W * W];
+    seki<W>(d, b, db, 3, 3, n);
+    transpose<W>(b, bt, n, 3);
+    seki<W>(bt, db, k, n, 3, n);
+    sclar<W>(k, scale, n, n);
+}
+
 // Clears the first m entries of the first l rows of a table whose rows are `stride` long.
 inline void setw2(double* table, int stride, int l, int m)
 {

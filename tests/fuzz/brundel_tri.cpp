@@ -3,7 +3,7 @@
 // conjugate gradients.
 #include "fuzz_input.h"
 #include "kit/files.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;
@@ -16,8 +16,10 @@ constexpr int solved_nodes = 200;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static BrundelTables& tables = fuzz::table<BrundelTables>();
+    fresh(tables);
     try {
-        brundel_tri(fuzz::held_files(data, size, {brundel_file}), fuzz::console(), solved_nodes, Results::left_out);
+        brundel_tri(tables, fuzz::run(fuzz::held_files(data, size, {brundel_file})), solved_nodes);
     } catch (const Failure&) {
     }
     return 0;

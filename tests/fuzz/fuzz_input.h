@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/inputs.h"
+#include "kit/run.h"
 
 namespace fuzz {
 
@@ -47,6 +49,21 @@ inline FILE* console()
         return f ? f : stdout;
     }();
     return sink;
+}
+
+// Where the console and the warnings of a fuzz run go: nowhere.
+inline FILE* nowhere()
+{
+    static FILE* const sink = std::fopen("/dev/null", "w");
+    return sink ? sink : stdout;
+}
+
+// What a program's steps get from a fuzz target: the input files held in
+// memory, the console and the warnings sent nowhere, and its outputs left out,
+// since the target runs in a directory of the user's.
+inline kit::Run run(kit::OpenInput open)
+{
+    return kit::Run{std::move(open), nowhere(), nowhere(), kit::Outputs::left_out};
 }
 
 // A program's tables start at zero; between two runs they must again.

@@ -5,17 +5,19 @@
 #pragma once
 #include "fuzz_input.h"
 #include "kit/files.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 namespace fuzz {
 
 constexpr int solved_equations = 200;
 
 inline void structural(const uint8_t* data, size_t size,
-                       void (*program)(const kit::OpenInput&, FILE*, int, solvers::Results))
+                       void (*program)(solvers::NalvikTables&, const kit::Run&, int))
 {
+    static solvers::NalvikTables& tables = table<solvers::NalvikTables>();
+    solvers::fresh(tables);
     try {
-        program(held_files(data, size, {kit::nalvik_file}), console(), solved_equations, solvers::Results::left_out);
+        program(tables, run(held_files(data, size, {kit::nalvik_file})), solved_equations);
     } catch (const kit::Failure&) {
     }
 }

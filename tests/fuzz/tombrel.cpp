@@ -3,7 +3,7 @@
 // results: read and checked, the thermal loads formed and a small model solved.
 #include "fuzz_input.h"
 #include "kit/files.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 
 using namespace kit;
 using namespace solvers;
@@ -16,9 +16,11 @@ constexpr int solved_nodes = 100;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static TombrelTables& tables = fuzz::table<TombrelTables>();
+    fresh(tables);
     try {
-        tombrel(fuzz::held_files(data, size, {nalvik_file, init_heat_file, result_brundel}), fuzz::console(),
-                solved_nodes, Results::left_out);
+        tombrel(tables, fuzz::run(fuzz::held_files(data, size, {nalvik_file, init_heat_file, result_brundel})),
+                solved_nodes);
     } catch (const Failure&) {
     }
     return 0;

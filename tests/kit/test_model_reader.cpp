@@ -53,7 +53,8 @@ constexpr EchoForms shifted_rows = [] {
 
 ModelRules rules(bool after_echo)
 {
-    return ModelRules{3, {10, 2, 10, 0, 0}, true, true, after_echo, nullptr, nullptr, nullptr};
+    return ModelRules{3, {10, 2, 10, 0, 0}, EmptyModel::refused, ElementMaterials::checked,
+                      after_echo ? NumberChecks::after_echo : NumberChecks::before_echo};
 }
 
 struct Outcome {

@@ -5,10 +5,8 @@
 #pragma once
 #include "solvers/structure.h"
 
-using namespace solvers;
-
 // The plain band loops, without any check of the pivots.
-void gauss_symb_plain(Stiffness& tkmat, double* tf, double* solve, int dimk);
+void gauss_symb_plain(solvers::Stiffness& tkmat, double* tf, double* solve, int dimk);
 
 // The row loops; as gauss_symb, returns -1, or the first weak pivot.
-int gauss_symb_rows(Stiffness& tkmat, double* tf, double* solve, int dimk);
+int gauss_symb_rows(solvers::Stiffness& tkmat, double* tf, double* solve, int dimk);

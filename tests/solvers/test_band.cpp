@@ -20,7 +20,7 @@
 #include "solvers/band_kernels.h"
 #include "band_reference.h"
 #include "model_text.h"
-#include "solvers/programs.h"
+#include "solvers/steps.h"
 #include "solvers/quad_analysis.h"
 #include "result_rows.h"
 #include "solvers/results.h"
@@ -50,11 +50,9 @@ void identity(int n)
 // Reads a model text into s the way nalvik_tri does, echo discarded.
 void load(const std::string& text, Structure& s, int k)
 {
-    clear_conditions(s);
-    s.k = k;
     Scanner sc("nalvik.txt", text);
     FILE* null = std::fopen("/dev/null", "w");
-    subinput(sc, s, null);
+    read_structure(sc, s, k, null);
     std::fclose(null);
 }
 
@@ -286,11 +284,10 @@ TEST(GaussSymb, SkippingZerosGivesTheBytesOfThePlainLoops)
         for (const Case& c : small_cases())
             for (int threads : {1, 2, 8}) {
                 SCOPED_TRACE(isa);
-                set_band_threads(threads);
                 assemble(c.text, c.k, s1);
                 s2 = s1;
                 copy_matrix(s1.dimk);
-                ASSERT_EQ(gauss_symb(a, s1.tf, s1.solve, s1.dimk), -1) << c.what;
+                ASSERT_EQ(gauss_symb(a, s1.tf, s1.solve, s1.dimk, threads), -1) << c.what;
                 gauss_symb_plain(a2, s2.tf, s2.solve, s2.dimk);
                 EXPECT_EQ(std::memcmp(s1.solve, s2.solve, sizeof(double) * s1.dimk), 0) << c.what << ", " << threads;
 
@@ -300,7 +297,6 @@ TEST(GaussSymb, SkippingZerosGivesTheBytesOfThePlainLoops)
                 EXPECT_EQ(std::memcmp(s3.solve, s2.solve, sizeof(double) * s1.dimk), 0) << c.what;
             }
     });
-    set_band_threads(0);
 }
 
 TEST(GaussSymb, FactorsBeyondTheRangeOfDoublesAsTheRowLoopsMeetThem)
@@ -329,7 +325,6 @@ TEST(GaussSymb, FactorsBeyondTheRangeOfDoublesAsTheRowLoopsMeetThem)
         for (const Entry& e : entries)
             for (int threads : {1, 2, 8}) {
                 SCOPED_TRACE(isa);
-                set_band_threads(threads);
                 couplings_40_apart(n);
                 if (e.bare >= 0)
                     for (int j = 0; j < n; ++j)
@@ -340,7 +335,7 @@ TEST(GaussSymb, FactorsBeyondTheRangeOfDoublesAsTheRowLoopsMeetThem)
                 copy_matrix(n);
                 std::vector<double> f(n), g(n), x(n, -1.0), y(n, -1.0);
                 for (int i = 0; i < n; ++i) f[i] = g[i] = 1.0 + (i % 7);
-                int fast = gauss_symb(a, f.data(), x.data(), n);
+                int fast = gauss_symb(a, f.data(), x.data(), n, threads);
                 int rows = gauss_symb_rows(a2, g.data(), y.data(), n);
                 EXPECT_EQ(fast, rows) << e.what << ", " << threads;
                 if (fast < 0 && rows < 0) {
@@ -348,7 +343,6 @@ TEST(GaussSymb, FactorsBeyondTheRangeOfDoublesAsTheRowLoopsMeetThem)
                 }
             }
     });
-    set_band_threads(0);
 }
 
 // In this process, with its address space capped a few MB above what it uses
@@ -378,8 +372,7 @@ int eliminate_where_no_thread_starts()
     } catch (const std::system_error&) {
     }
 
-    set_band_threads(8);
-    int fast = gauss_symb(a, f.data(), x.data(), n);
+    int fast = gauss_symb(a, f.data(), x.data(), n, 8);
     return fast == rows && rows < 0 && std::memcmp(x.data(), y.data(), sizeof(double) * n) == 0 ? 0 : 1;
 }
 
@@ -407,7 +400,7 @@ std::map<std::string, std::string> reference_files(const Sandbox& sb, int k, boo
     // the result files go to the working directory, as the programs write them
     std::string back = std::filesystem::current_path();
     std::filesystem::current_path(sb.dir());
-    write_structural_results(s, k, "nalvik.txt");
+    write_structural_results(s, k, "nalvik.txt", stdout);
     std::filesystem::current_path(back);
     std::map<std::string, std::string> files = results_of(sb);
     for (const auto& [name, bytes] : files) std::filesystem::remove(sb.path(name));
