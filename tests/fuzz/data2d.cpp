@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string mesh_type = std::to_string(data[0] / 32 % 2);
     const char* const argv[] = {cfg.program, n.c_str(), mesh_type.c_str()};
     const int argc = cfg.takes_mesh_type ? 3 : 2;
-    const Run run{fuzz::held_files(data + 1, size - 1, {data2d_file}), fuzz::console(), fuzz::console(),
-                  Outputs::left_out};
+    const Run run = fuzz::run(fuzz::held_files(data + 1, size - 1, {data2d_file}));
     try {
         pelmiro(tables, run, cfg, argc, argv);
     } catch (const Failure&) {

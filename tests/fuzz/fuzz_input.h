@@ -41,7 +41,8 @@ inline kit::OpenInput held_files(const uint8_t* data, size_t size, std::vector<s
     };
 }
 
-// The echo of a run goes to the console; thousands of runs a second must not.
+// korvanta's window code traces on standard output itself (the picture's
+// "Pushed Button" line); thousands of runs a second must not reach the terminal.
 inline FILE* console()
 {
     static FILE* sink = [] {
