@@ -66,14 +66,20 @@ CgReport cg_solve(const EbeSystem& sys, const double* f, double* x, const double
     // order: held DOFs are zeroed as p y is summed, r p is summed as p is
     // made, and y is cleared there for the next product.
 
-    // the size of the problem, which the stop is measured against: the parts
-    // of F and what the prescribed values x_g bring through every element
-    // term, |K| |x_g|, each by its magnitude
+    // b = F - K x_g, with x_g the prescribed values and zero at the free DOFs,
+    // which the stop is measured against, and the size of the problem: the
+    // parts of F and what x_g brings through every element term, |K| |x_g|,
+    // each by its magnitude, for where b has cancelled to round-off
     for (int i = 0; i < n; ++i) x[i] = held[i] ? sys.held.g[i] : 0.0;
     ebe_multiply_abs(sys.store, p, x, n);
     const double size = problem_size(sys, f, fsize, p);
-    const double stop = cg_tolerance * size;
     ebe_multiply(sys.store, y, x, n);
+    double bsum = 0.0;
+    for (int i = 0; i < n; ++i)
+        if (!held[i]) bsum = bsum + std::fabs(f[i] - y[i]);
+    const double b = bsum / n;
+    const double cancelled = cg_cancelled_share * size;
+    const double stop = cg_tolerance * (b < cancelled && std::isfinite(size) ? cancelled : b);
 
     // the free DOFs see the prescribed values through this first product;
     // starting from x_g itself, that product is the one just made
@@ -91,12 +97,12 @@ CgReport cg_solve(const EbeSystem& sys, const double* f, double* x, const double
         sum = sum + std::fabs(ri);
     }
     double eps = sum / n;
-    // loads or prescribed values near the largest double leave the size beyond
-    // it, and no stop can be measured against that
+    // loads or prescribed values near the largest double leave b beyond it,
+    // and no stop can be measured against that
     if (!std::isfinite(stop)) no_convergence(sys, 0, eps);
     // nothing drives the free DOFs: their solution is zero, and no residual
-    // could be measured against a size of zero; the start values are that close
-    if (size == 0.0) {
+    // could be measured against a zero b; the start values are that close
+    if (bsum == 0.0) {
         CgReport rep;
         rep.loops = 1;
         rep.eps = eps;

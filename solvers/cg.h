@@ -17,9 +17,16 @@ namespace solvers {
 // 1e-10 of the free DOFs leaves and outweighs b in a model of values that
 // small. With it the same model in other units stops after the same
 // iterations with values scaled alike, and a finer mesh, whose mean residual
-// falls with the node count anyway, is not let off early. Where every part of
-// a free DOF's b has one sign, the size is |b| there bit for bit.
+// falls with the node count anyway, is not let off early.
 constexpr double cg_tolerance = 1e-6;
+// The conjugate gradients of brundel_tri measure their stop against the mean
+// |b| itself, as they always did (on obtuse triangles the parts of b have both
+// signs, and a stop against their magnitudes would end the iteration elsewhere
+// and change its temperatures), unless b has cancelled below this share of the
+// size: then b is round-off, not a measure of the problem, and the stop is
+// measured against that share of the size instead. Never a stricter stop than
+// the one against b, so every model that converged before converges alike.
+constexpr double cg_cancelled_share = 1e-8;
 // The residual F - K x of the final x, recomputed, may exceed the updated one
 // by rounding; ten times the stop is room for that in a sound run, far below
 // what an unheld model drifting away leaves.
@@ -70,11 +77,12 @@ double problem_size(const EbeSystem& sys, const double* f, const double* fsize, 
 [[noreturn]] void no_convergence(const EbeSystem& sys, long k, double eps);
 
 // Solves K x = F (x's incoming contents are not used); fsize as for
-// problem_size. A problem of size zero (no load, no element share of F, every
-// held value 0) ends at once with the start values (one loop reported, eps the
-// start residual's mean). Otherwise the loop body runs at least once and stops
-// as soon as the mean absolute residual is at most cg_tolerance times the
-// size; a zero search direction (the start residual is exactly zero) stops
+// problem_size. A right-hand side b = F - K x_g of exactly zero ends at once
+// with the start values (one loop reported, eps the start residual's mean).
+// Otherwise the loop body runs at least once and stops as soon as the mean
+// absolute residual is at most cg_tolerance times the mean absolute b, or
+// times cg_cancelled_share of the size where b has cancelled below that; a
+// zero search direction (the start residual is exactly zero) stops
 // with x as it is. A numeric Failure against sys.file, with x undefined: no
 // convergence within 10*n + 1000 iterations; a step or residual that is not
 // finite; or, once stopped, a residual F - K x of x itself above

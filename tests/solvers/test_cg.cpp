@@ -273,7 +273,7 @@ TEST(ConjugateGradients, BreakdownsAreNumericFailures)
     }
 }
 
-TEST(ConjugateGradients, TheStopIsMeasuredAgainstPartsThatCannotCancel)
+TEST(ConjugateGradients, TheStopIsMeasuredAgainstBUnlessItCancelsToRoundOff)
 {
     // strip 0..2 of unit cells: node 2 couples to nodes 1 and 3 by -1/2 each
     // (the bottom edges), to node 5 by -1 (two triangles share that edge) and
@@ -291,6 +291,18 @@ TEST(ConjugateGradients, TheStopIsMeasuredAgainstPartsThatCannotCancel)
         // the given sizes take the place of |F|
         const double fsize[6] = {7, 11, 13, 17, 19, 23};
         EXPECT_EQ(problem_size(h.s->sys, h.strip.tf, fsize, kabs.data()), (111.0 + 119.0) / 6);
+    }
+    {
+        // a strip of 30 cells, node 1 held at 100 and the other corners at 0,
+        // a heat input of -49.99 at node 2: b = 50 - 49.99 = 0.01 there and 0
+        // everywhere else, its parts 99.99. b has not cancelled to round-off,
+        // so the stop is measured against it, not against the parts ten
+        // thousand times larger, which would end the iteration far short
+        HeatStrip h(strip_text(30, "1 1 0 100 0\n32 1 0 0 0\n31 1 0 0 0\n62 1 0 0 0\n", 4, "2 -49.99 0\n", 1));
+        std::vector<double> x(62);
+        CgReport rep = cg_solve(h.s->sys, h.strip.tf, x.data());
+        EXPECT_GT(rep.loops, 1);
+        EXPECT_LE(rep.eps, cg_tolerance * 0.01 / 62);
     }
     {
         // held at 0.1, 0.7 and -0.4 around node 2, the only free one, and no
@@ -333,7 +345,7 @@ TEST(DirectSolve, AStartWithinTheStopKeepsTheFreeValuesAtZero)
     struct Case { const char* what; std::string text; double eps_below; };
     const Case cases[] = {
         // held values whose terms cancel at node 2 to round-off (see
-        // TheStopIsMeasuredAgainstPartsThatCannotCancel)
+        // TheStopIsMeasuredAgainstBUnlessItCancelsToRoundOff)
         {"cancelling terms", strip_text(2, "1 1 0 0.1 0\n3 1 0 0.7 0\n5 1 0 -0.4 0\n4 1 0 0 0\n6 1 0 0 0\n", 5, "", 0),
          1e-15},
         // no load and every held value 0: a problem of size zero
