@@ -11,6 +11,7 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <set>
 
 #include "kit/failure.h"
 
@@ -52,9 +53,13 @@ long temp_owner(const char* entry, const std::string& base)
 // Removes the temporary files of `name` whose process has ended: a run killed
 // while it wrote leaves them, and nobody else will. Files of live processes
 // stay (korvanta's save may be writing one), and so does anything that is not a
-// file of this process's kind to remove (a directory).
+// file of this process's kind to remove (a directory). Once per name and
+// process: a batch program holds its directory, so no run ends there meanwhile
+// to leave more, and gresolt_tri rewrites its two files a thousand times.
 void clear_stale_temps(const std::string& name)
 {
+    static std::set<std::string> cleared;
+    if (!cleared.insert(name).second) return;
     const size_t slash = name.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : name.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
