@@ -1,7 +1,5 @@
 // The steps of brundel_tri: read, fix the temperatures, build the element matrices, solve, write.
 // The console line "\nloop=%d, eps=%e\n" is the system's own, byte for byte.
-#include <new>
-
 #include "kit/files.h"
 #include "solvers/cg.h"
 #include "solvers/heat.h"
@@ -21,11 +19,6 @@ EbeSystem heat_system(BrundelTables& s)
 }
 
 }  // namespace
-
-void fresh(BrundelTables& s)
-{
-    new (&s.m) EbeModel();
-}
 
 void brundel_tri(BrundelTables& s, const Run& run, int solved_nodes)
 {

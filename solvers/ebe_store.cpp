@@ -58,10 +58,7 @@ inline void product6(const double* const* k, const int* nd, long e, double* y, c
 {
     int dof[6];
     double xe[6];
-    for (int a = 0; a < 3; ++a) {
-        dof[2 * a] = 2 * nd[a] - 2;
-        dof[2 * a + 1] = 2 * nd[a] - 1;
-    }
+    element_dofs(6, nd, dof);
     for (int i = 0; i < 6; ++i) xe[i] = x[dof[i]];
     for (int i = 0; i < 6; ++i) y[dof[i]] = y[dof[i]] + row6(k, i, e, xe);
 }
@@ -73,14 +70,7 @@ inline void product_abs(const double* const* k, const int* nd, long e, double* y
 {
     int dof[M];
     double xe[M];
-    for (int a = 0; a < 3; ++a) {
-        if (M == 3) {
-            dof[a] = nd[a] - 1;
-        } else {
-            dof[2 * a] = 2 * nd[a] - 2;
-            dof[2 * a + 1] = 2 * nd[a] - 1;
-        }
-    }
+    element_dofs(M, nd, dof);
     for (int i = 0; i < M; ++i) xe[i] = std::fabs(x[dof[i]]);
     for (int i = 0; i < M; ++i) {
         double row = std::fabs(k[M * i][e]) * xe[0];

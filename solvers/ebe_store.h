@@ -31,6 +31,22 @@ struct EbeStore {
     double& at(int i, int j, int e) const { return pos(i, j)[e]; }
 };
 
+// The DOFs of an element whose three nodes are nd[0..2] (1-based), in the
+// local order of an m by m store: one per node (m = 3), or x and y of each
+// (m = 6). Returns m.
+inline int element_dofs(int m, const int* nd, int* dof)
+{
+    for (int a = 0; a < 3; ++a) {
+        if (m == 3) {
+            dof[a] = nd[a] - 1;
+        } else {
+            dof[2 * a] = 2 * nd[a] - 2;
+            dof[2 * a + 1] = 2 * nd[a] - 1;
+        }
+    }
+    return m;
+}
+
 // Sets s.symmetric when every stored element matrix is its own transpose bit
 // for bit (call once the store is filled); leaves it unset otherwise.
 void ebe_mark_symmetric(EbeStore& s);

@@ -15,6 +15,7 @@ struct FreeFactor::Cholmod {
     cholmod_factor* L = nullptr;
     cholmod_dense *B = nullptr, *X = nullptr, *Y = nullptr, *E = nullptr;
     std::vector<int> free_dofs;  // the DOF of each free number, in DOF order
+    const char* file = "";       // the model file, which a breakdown names
 
     Cholmod()
     {
@@ -34,34 +35,21 @@ struct FreeFactor::Cholmod {
         cholmod_free_dense(&E, &c);
         cholmod_finish(&c);
     }
-    void check()
+    // What a CHOLMOD call that was to make `made` left: memory running out is
+    // the run's out-of-memory end; any other error (nothing made, or an error
+    // status) a breakdown of the solve, never a null object read further on.
+    void check(const void* made)
     {
         if (c.status == CHOLMOD_OUT_OF_MEMORY || c.status == CHOLMOD_TOO_LARGE) throw std::bad_alloc();
+        if (!made || c.status < CHOLMOD_OK)
+            fail(Status::numeric, file, strf("the sparse factorisation failed (CHOLMOD status %d)", c.status));
     }
 };
-
-namespace {
-
-// The DOFs of element e in the store's local order.
-int element_dofs(const EbeStore& s, long e, int* dof)
-{
-    const int* nd = s.mesh.ndn + e * s.mesh.stride;
-    if (s.m == 3) {
-        for (int a = 0; a < 3; ++a) dof[a] = nd[a] - 1;
-    } else {
-        for (int a = 0; a < 3; ++a) {
-            dof[2 * a] = 2 * nd[a] - 2;
-            dof[2 * a + 1] = 2 * nd[a] - 1;
-        }
-    }
-    return s.m;
-}
-
-}  // namespace
 
 FreeFactor::FreeFactor(const EbeSystem& sys) : c_(new Cholmod())
 {
     const EbeStore& s = sys.store;
+    c_->file = sys.file;
     std::vector<int> number(sys.n, -1);
     for (int i = 0; i < sys.n; ++i)
         if (!sys.held.held[i]) {
@@ -77,19 +65,19 @@ FreeFactor::FreeFactor(const EbeSystem& sys) : c_(new Cholmod())
     long entries = 0;
     int dof[6];
     for (long e = 0; e < s.mesh.ne; ++e) {
-        int m = element_dofs(s, e, dof);
+        int m = element_dofs(s.m, s.mesh.ndn + e * s.mesh.stride, dof);
         for (int i = 0; i < m; ++i)
             for (int j = 0; j < m; ++j)
                 if (number[dof[i]] >= 0 && number[dof[j]] >= number[dof[i]]) ++entries;
     }
     cholmod_triplet* t = cholmod_allocate_triplet(nfree, nfree, entries, -1, CHOLMOD_REAL, c);
-    c_->check();
+    c_->check(t);
     int* ti = static_cast<int*>(t->i);
     int* tj = static_cast<int*>(t->j);
     double* tx = static_cast<double*>(t->x);
     long k = 0;
     for (long e = 0; e < s.mesh.ne; ++e) {
-        int m = element_dofs(s, e, dof);
+        int m = element_dofs(s.m, s.mesh.ndn + e * s.mesh.stride, dof);
         for (int i = 0; i < m; ++i)
             for (int j = 0; j < m; ++j) {
                 int row = number[dof[j]], col = number[dof[i]];
@@ -103,7 +91,7 @@ FreeFactor::FreeFactor(const EbeSystem& sys) : c_(new Cholmod())
     t->nnz = entries;
     cholmod_sparse* a = cholmod_triplet_to_sparse(t, entries, c);
     cholmod_free_triplet(&t, c);
-    c_->check();
+    c_->check(a);
 
     // every column of the lower triangle starts at its diagonal entry
     std::vector<double> diag(nfree, 0.0);
@@ -116,7 +104,7 @@ FreeFactor::FreeFactor(const EbeSystem& sys) : c_(new Cholmod())
     c_->L = cholmod_analyze(a, c);
     if (c_->L) cholmod_factorize(a, c_->L, c);
     cholmod_free_sparse(&a, c);
-    c_->check();
+    c_->check(c_->L);
 
     // the pivots of L D Lt are D, the first entry of every column of L; the
     // factor's column j is the free number Perm[j]
@@ -142,7 +130,7 @@ FreeFactor::FreeFactor(const EbeSystem& sys) : c_(new Cholmod())
         return;
     }
     c_->B = cholmod_zeros(nfree, 1, CHOLMOD_REAL, c);
-    c_->check();
+    c_->check(c_->B);
 }
 
 FreeFactor::~FreeFactor() = default;
@@ -154,7 +142,7 @@ void FreeFactor::add_solution(const double* b, double* x)
     double* bx = static_cast<double*>(c_->B->x);
     for (int k = 0; k < nfree; ++k) bx[k] = b[c_->free_dofs[k]];
     cholmod_solve2(CHOLMOD_A, c_->L, c_->B, nullptr, &c_->X, nullptr, &c_->Y, &c_->E, &c_->c);
-    c_->check();
+    c_->check(c_->X);
     const double* xx = static_cast<const double*>(c_->X->x);
     for (int k = 0; k < nfree; ++k) x[c_->free_dofs[k]] = x[c_->free_dofs[k]] + xx[k];
 }

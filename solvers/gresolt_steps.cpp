@@ -1,6 +1,4 @@
 // The steps of gresolt_tri: read, prescribe, work out the geometry, then the fractional steps and their outputs.
-#include <new>
-
 #include "kit/files.h"
 #include "solvers/flow.h"
 #include "solvers/flow_results.h"
@@ -20,12 +18,6 @@ EbeSystem pressure_system(GresoltTables& s)
 }
 
 }  // namespace
-
-void fresh(GresoltTables& s)
-{
-    new (&s.m) FlowModel();
-    new (&s.s) FlowState();
-}
 
 void gresolt_tri(GresoltTables& s, const Run& run, int stepped_nodes, int steps)
 {

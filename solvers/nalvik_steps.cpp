@@ -1,7 +1,4 @@
 // The steps of nalvik_tri and nalvik_quad, which differ only in their elements.
-#include <cstring>
-#include <new>
-
 #include "kit/files.h"
 #include "solvers/band.h"
 #include "solvers/quad_analysis.h"
@@ -43,15 +40,6 @@ void steps(int k, NalvikTables& t, const Run& run, int solved_equations)
 }
 
 }  // namespace
-
-void fresh(NalvikTables& t)
-{
-    // assembly, row replacement and elimination write only the rows and columns
-    // of the model's equations, and dimk is set only once a model is read whole
-    const int n = t.s.dimk;
-    for (int r = 0; r < n; ++r) std::memset(t.tkmat[r], 0, sizeof(double) * n);
-    new (&t.s) Structure();
-}
 
 void write_structural_results(const Structure& s, int k, const char* model, FILE* console)
 {

@@ -25,19 +25,14 @@ namespace solvers {
 // leaves out the solution of larger models, which takes too long to repeat
 // thousands of times a second (it still checks and assembles them).
 //
-// The steps expect their tables as a new process finds them, zero; fresh()
-// makes tables that a run has used so again for a next run in the same
-// process, clearing only what a run reads before it writes.
+// The steps expect their tables as a new process finds them, zero: a caller
+// that runs them again makes its tables so again first.
 
 // nalvik_tri and nalvik_quad: the model and the global stiffness table (72 MB).
 struct NalvikTables {
     alignas(large_page) Stiffness tkmat;
     Structure s;
 };
-
-// The model and the rows and columns of tkmat that its equations filled: the
-// only ones a run writes, so that a fuzz target need not clear all 72 MB.
-void fresh(NalvikTables& t);
 
 // nalvik_tri, constant-strain triangles: reads nalvik.txt, assembles, solves a
 // model of at most `solved_equations` equations in the band and writes the
@@ -63,10 +58,6 @@ struct BrundelTables {
     double r[ebe_max_nodes], p[ebe_max_nodes], y[ebe_max_nodes];
 };
 
-// The model; every other table is written over the model's nodes and elements
-// before it is read.
-void fresh(BrundelTables& t);
-
 // brundel_tri: reads brundel.txt, builds the conduction matrices, solves a
 // model of at most `solved_nodes` nodes by conjugate gradients, prints the
 // loops and writes the temperatures.
@@ -88,10 +79,6 @@ struct TombrelTables {
     double table[ebe_max_nodes][4];  // nodal averaging: three sums and a count
 };
 
-// The model and the reference temperature; every other table is written over
-// the model before it is read.
-void fresh(TombrelTables& t);
-
 // tombrel: reads nalvik.txt, init_heat.txt and result_brundel.txt, forms the
 // stiffnesses and thermal loads, solves a model of at most `solved_nodes` nodes
 // by a sparse factor, prints the passes and writes the five structural files.
@@ -105,10 +92,6 @@ struct GresoltTables {
     double ekmat[3][3][flow_max_elements];
     double r[flow_max_nodes], y[flow_max_nodes];
 };
-
-// The model and the flow; the geometry and the pressure matrices are written
-// over the model before they are read.
-void fresh(GresoltTables& t);
 
 // gresolt_tri: reads gresolt.txt, works out the geometry and, for a model of at
 // most `stepped_nodes` nodes, runs `steps` fractional steps, writing both result

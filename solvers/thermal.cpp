@@ -34,6 +34,9 @@ void assemble_stiffness(const EbeModel& m, const EbeStore& store, const char* fi
     for (int e = 0; e < m.ne; ++e) stiff_element(m, store, e, file);
 }
 
+namespace {
+
+// Element e's thermal forces off tf, their magnitudes onto size.
 void thermal_load(const EbeModel& m, const double* temp, const InitHeat& h, int e, double* tf, double* size)
 {
     double area = culcsfunc1(m.xx, m.yy, m.ndn, e);
@@ -49,12 +52,12 @@ void thermal_load(const EbeModel& m, const double* temp, const InitHeat& h, int 
         int n = m.ndn[e][k];
         tf[2 * n - 2] = tf[2 * n - 2] - fe[tri_w * (2 * k)];
         tf[2 * n - 1] = tf[2 * n - 1] - fe[tri_w * (2 * k + 1)];
-        if (size) {
-            size[2 * n - 2] = size[2 * n - 2] + std::fabs(fe[tri_w * (2 * k)]);
-            size[2 * n - 1] = size[2 * n - 1] + std::fabs(fe[tri_w * (2 * k + 1)]);
-        }
+        size[2 * n - 2] = size[2 * n - 2] + std::fabs(fe[tri_w * (2 * k)]);
+        size[2 * n - 1] = size[2 * n - 1] + std::fabs(fe[tri_w * (2 * k + 1)]);
     }
 }
+
+}  // namespace
 
 void thermal_loads(const EbeModel& m, const double* temp, const InitHeat& h, double* tf, double* size)
 {

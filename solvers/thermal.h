@@ -16,11 +16,8 @@ void thermal_strain(const EbeModel& m, const double* temp, const InitHeat& h, in
 void stiff_element(const EbeModel& m, const EbeStore& store, int e, const char* file);
 void assemble_stiffness(const EbeModel& m, const EbeStore& store, const char* file);
 
-// Takes the equivalent nodal forces |A| * t * Bt D eps0 of element e's initial
-// strain off the load vector tf, and adds their magnitudes to `size` when given.
-void thermal_load(const EbeModel& m, const double* temp, const InitHeat& h, int e, double* tf,
-                  double* size = nullptr);
-// Every element's thermal forces off tf, which holds the nodal forces; `size`
+// Every element's thermal forces, |A| * t * Bt D eps0 of its initial strain,
+// off tf, which holds the nodal forces; `size`
 // (2 np) receives per DOF the magnitude of its nodal force plus those of the
 // elements' thermal forces there: what tf is made of, none of it cancelling.
 void thermal_loads(const EbeModel& m, const double* temp, const InitHeat& h, double* tf, double* size);

@@ -1,7 +1,5 @@
 // The steps of tombrel: read the mesh and the temperatures, form the thermal loads, solve, write.
 // The console line "\nloop=%d, eps=%e\n" is the system's own, byte for byte.
-#include <new>
-
 #include "kit/files.h"
 #include "solvers/band.h"
 #include "solvers/direct.h"
@@ -24,12 +22,6 @@ EbeSystem stiffness_system(TombrelTables& s)
 }
 
 }  // namespace
-
-void fresh(TombrelTables& s)
-{
-    new (&s.m) EbeModel();
-    s.heat = InitHeat{};
-}
 
 void tombrel(TombrelTables& s, const Run& run, int solved_nodes)
 {

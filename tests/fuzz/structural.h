@@ -6,6 +6,7 @@
 #include "fuzz_input.h"
 #include "kit/files.h"
 #include "solvers/steps.h"
+#include "tests/support/solver_tables.h"
 
 namespace fuzz {
 

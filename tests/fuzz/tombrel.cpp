@@ -4,6 +4,7 @@
 #include "fuzz_input.h"
 #include "kit/files.h"
 #include "solvers/steps.h"
+#include "tests/support/solver_tables.h"
 
 using namespace kit;
 using namespace solvers;

@@ -18,6 +18,7 @@
 #include "kit/run.h"
 #include "model_text.h"
 #include "solvers/steps.h"
+#include "tests/support/solver_tables.h"
 
 using namespace kit;
 using namespace solvers;
