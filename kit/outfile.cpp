@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <set>
 
 #include "kit/failure.h"
@@ -206,6 +208,42 @@ void put_row(FILE* fp, int number, const double* values, int n)
         std::fwrite(text, 1, end - text, fp);
     }
     std::fputc('\n', fp);
+}
+
+HeldText::HeldText(const char* name) : name_(name) { open(); }
+
+HeldText::~HeldText()
+{
+    if (fp_) std::fclose(fp_);
+    std::free(bytes_);
+}
+
+void HeldText::open()
+{
+    fp_ = open_memstream(&bytes_, &size_);
+    if (!fp_) throw std::bad_alloc();
+}
+
+void HeldText::restart()
+{
+    std::fclose(fp_);
+    fp_ = nullptr;
+    std::free(bytes_);
+    bytes_ = nullptr;
+    size_ = 0;
+    open();
+}
+
+void HeldText::check()
+{
+    // a stream in memory fails only when the memory runs out
+    if (std::fflush(fp_) != 0 || std::ferror(fp_)) throw std::bad_alloc();
+}
+
+Scanner HeldText::read_back()
+{
+    check();
+    return Scanner(name_, std::string(bytes_, size_));
 }
 
 }  // namespace kit

@@ -62,6 +62,32 @@ private:
     bool committed_ = false;
 };
 
+// A file's text held in memory, for a run whose outputs are left out (a fuzz
+// target's): it touches no file of the working directory, yet the steps that
+// read an output back read what was written. Memory running out is the run's
+// out-of-memory end, as anywhere else.
+class HeldText {
+public:
+    explicit HeldText(const char* name);  // empty, open for writing
+    ~HeldText();
+    HeldText(const HeldText&) = delete;
+    HeldText& operator=(const HeldText&) = delete;
+
+    FILE* fp() { return fp_; }
+    void restart();  // empty again
+    void check();    // flushes what was written so far
+    // Everything written so far, named as the file in refusals.
+    Scanner read_back();
+
+private:
+    void open();
+
+    const char* name_;
+    FILE* fp_ = nullptr;
+    char* bytes_ = nullptr;
+    size_t size_ = 0;
+};
+
 // Finishes every file, then moves them all into place: a failure to write any
 // one leaves the earlier versions of all of them.
 void commit_together(std::initializer_list<OutFile*> files);

@@ -48,10 +48,10 @@ bool in_mesh(const Topology& t, int p) { return t.point_mark[p] < 0 || t.point_o
 }  // namespace
 
 void write_conditions(const BlockModel& m, const Topology& t, const MeshGrid& g, const MeshConfig& cfg,
-                      ConditionCounts& c, FILE* out, FILE* warn)
+                      ConditionCounts& c, ScratchFiles& scratch, FILE* out, FILE* warn)
 {
     c.bc_rows = 0;
-    nwrite(files::bound);
+    nwrite(scratch, files::bound);
     for (int r = 0; r < m.nb; ++r) {
         const int p = m.bc_point[r];
         if (!in_mesh(t, p)) {
@@ -59,12 +59,12 @@ void write_conditions(const BlockModel& m, const Topology& t, const MeshGrid& g,
             continue;
         }
         c.bc_rows += place(t, g, p, texts::bc_keypoint, out, [&](int node) {
-            append_bound(node, files::bound, m.ix[p], m.iy[p], m.u[p], m.v[p]);
+            append_bound(scratch, node, files::bound, m.ix[p], m.iy[p], m.u[p], m.v[p]);
         });
     }
 
     c.force_rows = 0;
-    nwrite(files::force);
+    nwrite(scratch, files::force);
     for (int r = 0; r < m.nf; ++r) {
         const int p = m.force_point[r];
         if (!in_mesh(t, p)) {
@@ -74,18 +74,18 @@ void write_conditions(const BlockModel& m, const Topology& t, const MeshGrid& g,
         if (t.point_mark[p] >= 0 && !cfg.spread_line_forces) continue;
         // on a line every interior node takes the record's whole load
         c.force_rows += place(t, g, p, texts::force_keypoint, out, [&](int node) {
-            append_force(node, files::force, m.fx[p], m.fy[p]);
+            append_force(scratch, node, files::force, m.fx[p], m.fy[p]);
         });
     }
 }
 
 void write_counts(const BlockModel& m, const Topology& t, const MeshGrid& g, const MeshConfig& cfg,
-                  const ConditionCounts& c)
+                  const ConditionCounts& c, ScratchFiles& scratch)
 {
     const int nodes = t.key_count + g.line_node_count + g.inner_node_count;
     const int materials = cfg.single_material ? 1 : m.nm;
     const int elements = g.mesh_type == 0 ? 2 * g.cell_count : g.cell_count;
-    write_init(files::init, nodes, materials, elements, c.bc_rows, c.force_rows);
+    write_init(scratch, files::init, nodes, materials, elements, c.bc_rows, c.force_rows);
 }
 
 }  // namespace mesher

@@ -58,7 +58,7 @@ void fill_border(const Topology& t, int i, MeshGrid& g)
     g.node_grid[n][0] = t.area_key[i][3];
 }
 
-void write_cells(int material, FILE* out, MeshGrid& g)
+void write_cells(int material, ScratchFiles& scratch, FILE* out, MeshGrid& g)
 {
     const int n = g.n;
     for (int L = 0; L < n; ++L)
@@ -68,14 +68,14 @@ void write_cells(int material, FILE* out, MeshGrid& g)
             if (g.mesh_type == 0) {
                 // both triangles share the diagonal from a to c
                 const int first[4] = {a, b, c, material}, second[4] = {a, c, d, material};
-                append_element(files::element, first, 1, 4);
+                append_element(scratch, files::element, first, 1, 4);
                 ++g.cell_count;
                 std::fprintf(out, texts::element3, a, b, c);
-                append_element(files::element, second, 1, 4);
+                append_element(scratch, files::element, second, 1, 4);
                 std::fprintf(out, texts::element3, a, c, d);
             } else {
                 const int quad[5] = {a, b, c, d, material};
-                append_element(files::element, quad, 1, 5);
+                append_element(scratch, files::element, quad, 1, 5);
                 ++g.cell_count;
                 std::fprintf(out, texts::element4, a, b, c, d);
             }
@@ -210,7 +210,7 @@ void place_line_points(const BlockModel& m, const Topology& t, MeshGrid& g)
     }
 }
 
-void mesh_lines(const Topology& t, MeshGrid& g, FILE* out)
+void mesh_lines(const Topology& t, MeshGrid& g, ScratchFiles& scratch, FILE* out)
 {
     const int n = g.n;
     std::fprintf(out, "%s", texts::line_start);
@@ -223,14 +223,15 @@ void mesh_lines(const Topology& t, MeshGrid& g, FILE* out)
             int node = nk + ++g.line_node_count;
             const double* xy = g.line_point[l][i];
             std::fprintf(out, texts::line_node, node, xy[0], xy[1]);
-            append_node(node, files::node, xy, 1, 2);
+            append_node(scratch, node, files::node, xy, 1, 2);
         }
         std::fprintf(out, "\n");
     }
     std::fprintf(out, texts::total_line_nodes, g.line_node_count);
 }
 
-void mesh_areas(const BlockModel& m, const Topology& t, const MeshConfig& cfg, MeshGrid& g, FILE* out)
+void mesh_areas(const BlockModel& m, const Topology& t, const MeshConfig& cfg, MeshGrid& g, ScratchFiles& scratch,
+                FILE* out)
 {
     const int n = g.n;
     const int first_inner = t.key_count + g.line_node_count;
@@ -248,7 +249,7 @@ void mesh_areas(const BlockModel& m, const Topology& t, const MeshConfig& cfg, M
                 int node = first_inner + ++g.inner_node_count;
                 std::fprintf(out, texts::area_node, node, xy[0], xy[1]);
                 g.node_grid[L][M] = node - 1;
-                append_node(node, files::node, xy, 1, 2);
+                append_node(scratch, node, files::node, xy, 1, 2);
             }
         }
 
@@ -259,7 +260,7 @@ void mesh_areas(const BlockModel& m, const Topology& t, const MeshConfig& cfg, M
             for (int M = 0; M <= n; ++M) std::fprintf(out, texts::number, g.node_grid[L][M]);
             std::fprintf(out, "\n");
         }
-        write_cells(cfg.single_material ? 1 : m.area_mat[i], out, g);
+        write_cells(cfg.single_material ? 1 : m.area_mat[i], scratch, out, g);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace mesher {
 
+class ScratchFiles;
+
 // Generates the n + 1 points of every line along its side (line_point), mapped
 // by the area whose side the line is.
 void place_line_points(const BlockModel& m, const Topology& t, MeshGrid& g);
@@ -21,11 +23,12 @@ void refuse_folded_areas(const BlockModel& m, const Topology& t, const MeshGrid&
 
 // Writes every line's n - 1 interior nodes (nodes nk + 1 onward, line by line)
 // from the line points placed before.
-void mesh_lines(const Topology& t, MeshGrid& g, FILE* out);
+void mesh_lines(const Topology& t, MeshGrid& g, ScratchFiles& scratch, FILE* out);
 
 // Area by area: writes the interior nodes row by row, fills the node grid
 // from the keypoints and lines, and writes each cell as two triangles or one
 // quadrilateral, counter-clockwise in the area's local square.
-void mesh_areas(const BlockModel& m, const Topology& t, const MeshConfig& cfg, MeshGrid& g, FILE* out);
+void mesh_areas(const BlockModel& m, const Topology& t, const MeshConfig& cfg, MeshGrid& g, ScratchFiles& scratch,
+                FILE* out);
 
 }  // namespace mesher

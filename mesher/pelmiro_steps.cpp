@@ -38,32 +38,32 @@ void pelmiro(PelmiroTables& tables, const Run& run, const MeshConfig& cfg, int a
 
     // 4. node.txt starts empty; written, the scratch files take their places with the solver input
     ScratchFiles scratch(run.outputs);
-    nwrite(files::node);
+    nwrite(scratch, files::node);
 
     // 5. keypoints, shared sides and lines
-    write_keypoints(m, t, console);
+    write_keypoints(m, t, scratch, console);
     print_topology(m, t, console);
 
     // 6. line nodes
-    mesh_lines(t, g, console);
+    mesh_lines(t, g, scratch, console);
 
     // 7. material lines of element.txt
     if (cfg.single_material)
-        write_materials(files::element, 1, m.ee, m.pp, m.hh);
+        write_materials(scratch, files::element, 1, m.ee, m.pp, m.hh);
     else
-        write_materials(files::element, m.nm, m.ee, m.pp, m.hh);
+        write_materials(scratch, files::element, m.nm, m.ee, m.pp, m.hh);
 
     // 8. area nodes, node grids and elements
-    mesh_areas(m, t, cfg, g, console);
+    mesh_areas(m, t, cfg, g, scratch, console);
 
     // 9. the mark of every model point
     print_point_marks(m, t, console);
 
     // 10. boundary conditions and forces
-    write_conditions(m, t, g, cfg, tables.counts, console, run.warnings);
+    write_conditions(m, t, g, cfg, tables.counts, scratch, console, run.warnings);
 
     // 11. the counts
-    write_counts(m, t, g, cfg, tables.counts);
+    write_counts(m, t, g, cfg, tables.counts, scratch);
 
     // 12. the solver input, then the scratch files it was made from
     assemble_solver_input(cfg, g.mesh_type, [&](const char* file) { return scratch.read_back(file); }, console,

@@ -8,7 +8,6 @@
 #include <cassert>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,9 +22,6 @@ namespace {
 
 constexpr const char* scratch_files[] = {files::node, files::element, files::bound, files::force, files::init};
 static_assert(sizeof scratch_files / sizeof scratch_files[0] == ScratchFiles::count);
-
-// The files of the run now making its mesh, for the row writers.
-ScratchFiles* this_run = nullptr;
 
 int which(const char* file)
 {
@@ -43,18 +39,17 @@ int which(const char* file)
 class ScratchRows {
 public:
     // "w" starts the file again, "a" appends to it
-    ScratchRows(const char* file, const char* mode) : file_(file)
+    ScratchRows(ScratchFiles& scratch, const char* file, const char* mode) : file_(file)
     {
-        assert(this_run);
         const int i = which(file);
         const bool again = mode[0] == 'w';
-        if (this_run->memory_[i]) {
-            held_ = &*this_run->memory_[i];
+        if (scratch.memory_[i]) {
+            held_ = &*scratch.memory_[i];
             if (again) held_->restart();
             fp_ = held_->fp();
             return;
         }
-        const int fd = this_run->disk_[i]->fd();
+        const int fd = scratch.disk_[i]->fd();
         struct stat st;
         if (::fstat(fd, &st) != 0 || (again && st.st_size > 0 && ::ftruncate(fd, 0) != 0) ||
             ::lseek(fd, 0, again ? SEEK_SET : SEEK_END) < 0)
@@ -94,42 +89,6 @@ private:
     HeldText* held_ = nullptr;
 };
 
-HeldText::HeldText(const char* name) : name_(name) { open(); }
-
-HeldText::~HeldText()
-{
-    if (fp_) std::fclose(fp_);
-    std::free(bytes_);
-}
-
-void HeldText::open()
-{
-    fp_ = open_memstream(&bytes_, &size_);
-    if (!fp_) cannot_write(name_, errno);
-}
-
-void HeldText::restart()
-{
-    std::fclose(fp_);
-    fp_ = nullptr;
-    std::free(bytes_);
-    bytes_ = nullptr;
-    size_ = 0;
-    open();
-}
-
-void HeldText::check()
-{
-    // a stream in memory fails only when the memory runs out
-    if (std::fflush(fp_) != 0 || std::ferror(fp_)) cannot_write(name_, ENOMEM);
-}
-
-Scanner HeldText::read_back()
-{
-    check();
-    return Scanner(name_, std::string(bytes_, size_));
-}
-
 ScratchFiles::ScratchFiles(Outputs outputs)
 {
     for (int i = 0; i < count; ++i) {
@@ -138,13 +97,9 @@ ScratchFiles::ScratchFiles(Outputs outputs)
         else
             memory_[i].emplace(scratch_files[i]);
     }
-    this_run = this;
 }
 
-ScratchFiles::~ScratchFiles()
-{
-    if (this_run == this) this_run = nullptr;
-}
+ScratchFiles::~ScratchFiles() = default;
 
 Scanner ScratchFiles::read_back(const char* file)
 {
@@ -158,29 +113,29 @@ void ScratchFiles::commit()
         if (f) f->move_into_place();
 }
 
-void nwrite(const char* file)
+void nwrite(ScratchFiles& scratch, const char* file)
 {
-    ScratchRows f(file, "w");
+    ScratchRows f(scratch, file, "w");
     f.close();
 }
 
-void write_init(const char* file, int nodes, int materials, int elements, int bc_rows, int force_rows)
+void write_init(ScratchFiles& scratch, const char* file, int nodes, int materials, int elements, int bc_rows, int force_rows)
 {
-    ScratchRows f(file, "w");
+    ScratchRows f(scratch, file, "w");
     std::fprintf(f.fp(), rows::init, nodes, materials, elements, bc_rows, force_rows);
     f.close();
 }
 
-void write_materials(const char* file, int count, const double* ee, const double* pp, const double* hh)
+void write_materials(ScratchFiles& scratch, const char* file, int count, const double* ee, const double* pp, const double* hh)
 {
-    ScratchRows f(file, "w");
+    ScratchRows f(scratch, file, "w");
     for (int i = 0; i < count; ++i) std::fprintf(f.fp(), rows::material, i + 1, ee[i], pp[i], hh[i]);
     f.close();
 }
 
-void append_element(const char* file, const int* values, int nrows, int cols)
+void append_element(ScratchFiles& scratch, const char* file, const int* values, int nrows, int cols)
 {
-    ScratchRows f(file, "a");
+    ScratchRows f(scratch, file, "a");
     for (int r = 0; r < nrows; ++r) {
         std::fprintf(f.fp(), rows::element_value, r + 1);
         for (int c = 0; c < cols; ++c) std::fprintf(f.fp(), rows::element_value, values[r * cols + c]);
@@ -189,9 +144,9 @@ void append_element(const char* file, const int* values, int nrows, int cols)
     f.close();
 }
 
-void append_node(int number, const char* file, const double* values, int nrows, int cols)
+void append_node(ScratchFiles& scratch, int number, const char* file, const double* values, int nrows, int cols)
 {
-    ScratchRows f(file, "a");
+    ScratchRows f(scratch, file, "a");
     for (int r = 0; r < nrows; ++r) {
         std::fprintf(f.fp(), rows::node_number, number);
         for (int c = 0; c < cols; ++c) std::fprintf(f.fp(), rows::node_value, values[r * cols + c]);
@@ -200,16 +155,16 @@ void append_node(int number, const char* file, const double* values, int nrows, 
     f.close();
 }
 
-void append_bound(int node, const char* file, int ix, int iy, double u, double v)
+void append_bound(ScratchFiles& scratch, int node, const char* file, int ix, int iy, double u, double v)
 {
-    ScratchRows f(file, "a");
+    ScratchRows f(scratch, file, "a");
     std::fprintf(f.fp(), rows::bound, node, ix, iy, u, v);
     f.close();
 }
 
-void append_force(int node, const char* file, double fx, double fy)
+void append_force(ScratchFiles& scratch, int node, const char* file, double fx, double fy)
 {
-    ScratchRows f(file, "a");
+    ScratchRows f(scratch, file, "a");
     std::fprintf(f.fp(), rows::force, node, fx, fy);
     f.close();
 }

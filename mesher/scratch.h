@@ -15,35 +15,10 @@
 
 namespace mesher {
 
-// A file's text held in memory, for a run that touches no file of the working
-// directory: one stream for the whole run, and its bytes.
-class HeldText {
-public:
-    explicit HeldText(const char* name);  // empty, open for writing
-    ~HeldText();
-    HeldText(const HeldText&) = delete;
-    HeldText& operator=(const HeldText&) = delete;
-
-    FILE* fp() { return fp_; }
-    void restart();  // empty again
-    // Flushes the rows written so far; one that did not get out is an output Failure.
-    void check();
-    // Everything written so far, named as the file in refusals.
-    kit::Scanner read_back();
-
-private:
-    void open();
-
-    const char* name_;
-    FILE* fp_ = nullptr;
-    char* bytes_ = nullptr;
-    size_t size_ = 0;
-};
-
 // The five scratch files of one run. Written, a run that fails or is stopped
 // leaves the earlier ones as they were, as it leaves the earlier solver input;
-// left out, they are held in memory and none is ever written. While it lives,
-// the row writers below write to its files.
+// left out, they are held in memory and none is ever written. The row writers
+// below write to the files of the run they are given.
 class ScratchFiles {
 public:
     // Written: creates the five temporary files, refusing a directory in the way of a scratch file.
@@ -61,25 +36,25 @@ public:
 private:
     friend class ScratchRows;
     std::optional<kit::TempFile> disk_[count];
-    std::optional<HeldText> memory_[count];
+    std::optional<kit::HeldText> memory_[count];
 };
 
 // Creates the scratch file (its rows of this run) empty.
-void nwrite(const char* file);
+void nwrite(ScratchFiles& scratch, const char* file);
 
 // One line "nodes materials elements boundary-rows force-rows" (file truncated first).
-void write_init(const char* file, int nodes, int materials, int elements, int bc_rows, int force_rows);
+void write_init(ScratchFiles& scratch, const char* file, int nodes, int materials, int elements, int bc_rows, int force_rows);
 
 // The material lines numbered 1..count (file truncated first).
-void write_materials(const char* file, int count, const double* ee, const double* pp, const double* hh);
+void write_materials(ScratchFiles& scratch, const char* file, int count, const double* ee, const double* pp, const double* hh);
 
 // rows of cols values, row r led by r + 1: one element row is led by 1.
-void append_element(const char* file, const int* values, int rows, int cols);
+void append_element(ScratchFiles& scratch, const char* file, const int* values, int rows, int cols);
 
 // rows of cols coordinates, each led by the node number.
-void append_node(int number, const char* file, const double* values, int rows, int cols);
+void append_node(ScratchFiles& scratch, int number, const char* file, const double* values, int rows, int cols);
 
-void append_bound(int node, const char* file, int ix, int iy, double u, double v);
-void append_force(int node, const char* file, double fx, double fy);
+void append_bound(ScratchFiles& scratch, int node, const char* file, int ix, int iy, double u, double v);
+void append_force(ScratchFiles& scratch, int node, const char* file, double fx, double fy);
 
 }  // namespace mesher

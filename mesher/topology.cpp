@@ -186,13 +186,13 @@ void build_topology(const BlockModel& m, Topology& t)
     number_lines(m, ms, common_mid, t);
 }
 
-void write_keypoints(const BlockModel& m, const Topology& t, FILE* out)
+void write_keypoints(const BlockModel& m, const Topology& t, ScratchFiles& scratch, FILE* out)
 {
     for (int k = 0; k < t.key_count; ++k) {
         int p = t.key_point[k];
         std::fprintf(out, texts::keypoint, k + 1, p + 1);
         const double xy[2] = {m.point_x[p], m.point_y[p]};
-        append_node(k + 1, files::node, xy, 1, 2);
+        append_node(scratch, k + 1, files::node, xy, 1, 2);
     }
 }
 

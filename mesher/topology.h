@@ -6,6 +6,8 @@
 
 namespace mesher {
 
+class ScratchFiles;
+
 // Step 2 of a run: no model point is a keypoint or on a line, no point carries
 // a condition or a load.
 void clear_marks(BlockModel& m, Topology& t);
@@ -20,7 +22,7 @@ void clear_marks(BlockModel& m, Topology& t);
 void build_topology(const BlockModel& m, Topology& t);
 
 // Prints the keypoints and appends their node rows to node.txt.
-void write_keypoints(const BlockModel& m, const Topology& t, FILE* out);
+void write_keypoints(const BlockModel& m, const Topology& t, ScratchFiles& scratch, FILE* out);
 
 // Prints each area's keypoints, the common lines and the lines.
 void print_topology(const BlockModel& m, const Topology& t, FILE* out);

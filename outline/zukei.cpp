@@ -2,8 +2,6 @@
 // Its echo is the system's to the byte, okkkkk and the count that runs into the next line included.
 #include "outline/zukei.h"
 
-#include <cerrno>
-#include <cstdlib>
 
 #include "kit/failure.h"
 #include "kit/files.h"
@@ -67,23 +65,14 @@ static_assert(sizeof outline_file_names / sizeof outline_file_names[0] == Outlin
 OutlineFiles::OutlineFiles(Outputs outputs)
 {
     for (int f = 0; f < count; ++f) {
-        if (outputs == Outputs::written) {
+        if (outputs == Outputs::written)
             disk_[f].emplace(outline_file_names[f]);
-        } else {
-            Text& t = memory_[f];
-            t.fp = open_memstream(&t.bytes, &t.size);
-            if (!t.fp) cannot_write(outline_file_names[f], errno);
-        }
+        else
+            memory_[f].emplace(outline_file_names[f]);
     }
 }
 
-OutlineFiles::Text::~Text()
-{
-    if (fp) std::fclose(fp);
-    std::free(bytes);
-}
-
-FILE* OutlineFiles::fp(Which file) { return disk_[file] ? disk_[file]->fp() : memory_[file].fp; }
+FILE* OutlineFiles::fp(Which file) { return disk_[file] ? disk_[file]->fp() : memory_[file]->fp(); }
 
 Scanner OutlineFiles::read_back(Which file)
 {
@@ -91,13 +80,7 @@ Scanner OutlineFiles::read_back(Which file)
         disk_[file]->finish();
         return disk_[file]->read_back();
     }
-    Text& t = memory_[file];
-    if (t.fp) {
-        int err = close_checked(t.fp);
-        t.fp = nullptr;
-        if (err) cannot_write(outline_file_names[file], err);
-    }
-    return Scanner(outline_file_names[file], std::string(t.bytes, t.size));
+    return memory_[file]->read_back();
 }
 
 void OutlineFiles::commit()

@@ -30,18 +30,8 @@ public:
     void commit();
 
 private:
-    // A file kept in memory: its stream while it is written, then its bytes.
-    struct Text {
-        FILE* fp = nullptr;
-        char* bytes = nullptr;
-        size_t size = 0;
-        Text() = default;
-        Text(const Text&) = delete;
-        Text& operator=(const Text&) = delete;
-        ~Text();
-    };
     std::optional<kit::OutFile> disk_[count];
-    Text memory_[count];
+    std::optional<kit::HeldText> memory_[count];
 };
 
 // Runs every pass of tracing: one figure per pass while a takeable entity is free.

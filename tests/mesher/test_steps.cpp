@@ -111,20 +111,20 @@ TEST(ScratchFiles, HoldTheRowsInMemoryAsOnDisk)
         {
             InDirectory here(box.dir());
             ScratchFiles scratch(outputs);
-            nwrite(files::node);
+            nwrite(scratch, files::node);
             const double xy[4] = {0.5, -2, 0, 1.25};
-            append_node(1, files::node, xy, 1, 2);
-            append_node(2, files::node, xy + 2, 1, 2);
+            append_node(scratch, 1, files::node, xy, 1, 2);
+            append_node(scratch, 2, files::node, xy + 2, 1, 2);
             const double ee[1] = {1000}, pp[1] = {0.25}, hh[1] = {1};
-            write_materials(files::element, 1, ee, pp, hh);
+            write_materials(scratch, files::element, 1, ee, pp, hh);
             const int triangle[3] = {1, 2, 3};
-            append_element(files::element, triangle, 1, 3);
-            write_init(files::init, 9, 9, 9, 9, 9);
-            write_init(files::init, 3, 1, 1, 1, 1);
-            nwrite(files::bound);
-            append_bound(1, files::bound, 1, 0, 0.5, 0);
-            nwrite(files::force);
-            append_force(2, files::force, 0, -10);
+            append_element(scratch, files::element, triangle, 1, 3);
+            write_init(scratch, files::init, 9, 9, 9, 9, 9);
+            write_init(scratch, files::init, 3, 1, 1, 1, 1);
+            nwrite(scratch, files::bound);
+            append_bound(scratch, 1, files::bound, 1, 0, 0.5, 0);
+            nwrite(scratch, files::force);
+            append_force(scratch, 2, files::force, 0, -10);
 
             EXPECT_EQ(scratch.read_back(files::node).text(), node);
             EXPECT_EQ(scratch.read_back(files::element).text(), element);
@@ -132,7 +132,7 @@ TEST(ScratchFiles, HoldTheRowsInMemoryAsOnDisk)
             EXPECT_EQ(scratch.read_back(files::bound).text(), bound);
             EXPECT_EQ(scratch.read_back(files::force).text(), force);
             // rows after a read back go on where the text ended
-            append_force(3, files::force, 1, 0);
+            append_force(scratch, 3, files::force, 1, 0);
             EXPECT_EQ(scratch.read_back(files::force).text(), force + "3   1.000000 0.000000\n");
             if (written) {
                 EXPECT_EQ(box.read("node.txt"), "an earlier run's nodes\n");  // until the commit
