@@ -16,7 +16,7 @@ namespace outline {
 // circle, ellipse, spline or point to out (see record_writer.h) and the echo of each to
 // run.console, and returns the number of records written. Every entity left out (a kind
 // that is not read, a value that is not a number, a group it needs missing, a normal off
-// the z axis, a rational spline) is counted, and each kind is reported on run.warnings
+// the z axis, a spline whose knots or weights make no curve) is counted, and each kind is reported on run.warnings
 // with its reason after the echo. A polyline or spline with more points than an outline
 // can hold, a group code that is not a whole number, and an entity whose derived values
 // overflow (a point, centre, radius or axis that is not finite or lies beyond 1e150) are

@@ -38,8 +38,7 @@ bool on_element(const Drawing& d, int f, int e, double x, double y)
     }
     case t_ellarc: {
         // the elliptical arc as the chords of steps of a tenth of a degree
-        EllipseAxes a{d.f_outcen_x[f][e], d.f_outcen_y[f][e], d.f_outsotai_a[f][e], d.f_outsotai_b[f][e],
-                      d.f_outel_b1_1[f][e], d.f_outel_b1_2[f][e], d.f_outel_b2_1[f][e], d.f_outel_b2_2[f][e]};
+        const EllipseAxes a = element_axes(d, f, e);
         double sta = d.f_outsta_ang[f][e], sweep = sweep_of(sta, d.f_outend_ang[f][e]);
         for (double t = 0; t <= sweep; t = t + 0.1) {
             double px, py;

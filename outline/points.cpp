@@ -94,8 +94,7 @@ void arc_points(Drawing& d, const Run& run, int f, int e, bool ellipse)
     double x1 = d.f_outline_x[f][e][1], y1 = d.f_outline_y[f][e][1];
     double sta = d.f_outsta_ang[f][e], end = d.f_outend_ang[f][e];
     double cx = d.f_outcen_x[f][e], cy = d.f_outcen_y[f][e], r = d.f_outrad[f][e];
-    EllipseAxes axes{cx, cy, d.f_outsotai_a[f][e], d.f_outsotai_b[f][e],
-                     d.f_outel_b1_1[f][e], d.f_outel_b1_2[f][e], d.f_outel_b2_1[f][e], d.f_outel_b2_2[f][e]};
+    const EllipseAxes axes = element_axes(d, f, e);
     auto at = [&](double t) {
         if (ellipse)
             ellipse_point(axes, t, d.temp_x, d.temp_y);
@@ -177,8 +176,7 @@ void circle_points(Drawing& d, const Run& run, int f, int e)
 // Twenty points at parameter angles 180, 198, ..., counter-clockwise in the ellipse's axes.
 void ellipse_points(Drawing& d, const Run& run, int f, int e)
 {
-    EllipseAxes axes{d.f_outcen_x[f][e], d.f_outcen_y[f][e], d.f_outsotai_a[f][e], d.f_outsotai_b[f][e],
-                     d.f_outel_b1_1[f][e], d.f_outel_b1_2[f][e], d.f_outel_b2_1[f][e], d.f_outel_b2_2[f][e]};
+    const EllipseAxes axes = element_axes(d, f, e);
     double vx = axes.a * std::cos(pi), vy = axes.b * std::sin(pi);
     std::fprintf(run.console, "v_temp_x=%f v_temp_y%f\n", vx, vy);
     double x, y;

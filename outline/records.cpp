@@ -46,11 +46,6 @@ void print_ends(Drawing& d, const Run& run, int t)
     std::fprintf(run.console, "%f %f %f %f\n", d.line_x[t][0], d.line_y[t][0], d.line_x[t][1], d.line_y[t][1]);
 }
 
-EllipseAxes axes_of(const Drawing& d, int t)
-{
-    return {d.cen_x[t], d.cen_y[t], d.sotai_a[t], d.sotai_b[t], d.el_b1_1[t], d.el_b1_2[t], d.el_b2_1[t], d.el_b2_2[t]};
-}
-
 // Figure f is entity t alone, a circle or full ellipse: one element, closed by itself.
 void whole_figure(Drawing& d, int f, int t)
 {
@@ -166,7 +161,7 @@ void read_ellipse(Drawing& d, const Run& run, Scanner& out, int h)
     }
     d.fig[t] = t_ellarc;
     raise_angles(d.sta_ang[t], d.end_ang[t]);
-    EllipseAxes e = axes_of(d, t);
+    EllipseAxes e = entity_axes(d, t);
     ellipse_point(e, d.sta_ang[t], d.line_x[t][0], d.line_y[t][0]);
     ellipse_point(e, d.end_ang[t], d.line_x[t][1], d.line_y[t][1]);
 }
@@ -286,7 +281,7 @@ void ellipse_min_max(Drawing& d, const Run& run, int t)
     double sy = d.el_b1_2[t] * su + d.cen_y[t];
     std::fprintf(run.console, "o_x=%f o_y=%f\n", sx, sy);
     double lo_x = sx, lo_y = sy, hi_x = sx, hi_y = sy;
-    EllipseAxes e = axes_of(d, t);
+    EllipseAxes e = entity_axes(d, t);
     // One full turn of 0.1-degree steps; the first point past 360 degrees closes the turn
     // at the start whether or not it falls in the start's band (a start coordinate of 0
     // gives a band no point enters).

@@ -90,9 +90,7 @@ void split(Drawing& d, int e)
         if (d.fig[e] == t_arc) {
             arc_point(d.cen_x[e], d.cen_y[e], d.rad[e], mid, mx, my);
         } else {
-            EllipseAxes a{d.cen_x[e], d.cen_y[e], d.sotai_a[e], d.sotai_b[e],
-                          d.el_b1_1[e], d.el_b1_2[e], d.el_b2_1[e], d.el_b2_2[e]};
-            ellipse_point(a, mid, mx, my);
+            ellipse_point(entity_axes(d, e), mid, mx, my);
         }
         d.sta_ang[e] = sta;
         d.end_ang[e] = mid;

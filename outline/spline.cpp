@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "outline/geometry.h"
+
 namespace outline {
 
 namespace {
-
-constexpr double deg_per_rad = 57.29577951308232;
 
 // Samples per span at which its direction is taken to measure its turn: the points are
 // placed by the turn between them, taken as even, so a degree's turn more or less
@@ -55,7 +55,7 @@ bool sample_span(At at, double a, double b, std::vector<double>& xy)
         turned[j] = j == 0 ? 0 : turned[j - 1];
         double vx, vy;
         if (!direction(at, t[j], a, b, vx, vy)) continue;
-        if (have) turned[j] += std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) * deg_per_rad;
+        if (have) turned[j] += std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) * rad_deg;
         ux = vx;
         uy = vy;
         have = true;

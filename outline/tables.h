@@ -1,5 +1,6 @@
 // The tables of lindrove_tri01: entities, figures, boundary points and the working values of the walks.
 #pragma once
+#include "outline/geometry.h"
 
 namespace outline {
 
@@ -119,5 +120,16 @@ struct Drawing {
     double sum_ang, cut_ang, cut_ran, temp_x, temp_y, temp_s;
     int cut_non, temp_i;
 };
+
+// The axes of entity t, and of element e of figure f, from their tables.
+inline EllipseAxes entity_axes(const Drawing& d, int t)
+{
+    return {d.cen_x[t], d.cen_y[t], d.sotai_a[t], d.sotai_b[t], d.el_b1_1[t], d.el_b1_2[t], d.el_b2_1[t], d.el_b2_2[t]};
+}
+inline EllipseAxes element_axes(const Drawing& d, int f, int e)
+{
+    return {d.f_outcen_x[f][e],   d.f_outcen_y[f][e],   d.f_outsotai_a[f][e], d.f_outsotai_b[f][e],
+            d.f_outel_b1_1[f][e], d.f_outel_b1_2[f][e], d.f_outel_b2_1[f][e], d.f_outel_b2_2[f][e]};
+}
 
 }  // namespace outline

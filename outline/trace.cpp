@@ -29,8 +29,7 @@ void entity_points(Drawing& d, const Run& run, int i, Take take)
     take(d.line_x[i][1], d.line_y[i][1]);
     if (d.fig[i] == t_ellarc) {
         std::fprintf(run.console, "okkkk\n");
-        EllipseAxes e{d.cen_x[i], d.cen_y[i], d.sotai_a[i], d.sotai_b[i],
-                      d.el_b1_1[i], d.el_b1_2[i], d.el_b2_1[i], d.el_b2_2[i]};
+        const EllipseAxes e = entity_axes(d, i);
         // no wrap at 360: the last point may lie up to one step past the end
         for (double t = d.sta_ang[i]; t < d.end_ang[i];) {
             t = t + 0.1;
