@@ -21,7 +21,7 @@ enum class Outputs { written, left_out };
 struct Run {
     OpenInput open = open_input;  // the input files, by name
     FILE* console = stdout;       // echo, stages and prompts
-    FILE* warnings = stderr;      // warning lines; refusals go up as a Failure
+    FILE* warnings = stderr;      // warning lines, and the refusal lines of a program that goes on (korvanta)
     Outputs outputs = Outputs::written;
 };
 
