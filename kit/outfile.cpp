@@ -55,7 +55,8 @@ long temp_owner(const char* entry, const std::string& base)
 // Removes the temporary files of `name` whose process has ended: a run killed
 // while it wrote leaves them, and nobody else will. Files of live processes
 // stay (korvanta's save may be writing one), and so does anything that is not a
-// file of this process's kind to remove (a directory). Once per name and
+// file of this process's kind to remove (a directory); a process of another
+// PID namespace, which kill cannot see, would look ended. Once per name and
 // process: a batch program holds its directory, so no run ends there meanwhile
 // to leave more, and gresolt_tri rewrites its two files a thousand times.
 void clear_stale_temps(const std::string& name)
