@@ -224,9 +224,6 @@ TEST(GresoltFlow, ChannelKeepsThePoiseuilleProfile)
 
 TEST(GresoltFlow, LidDrivenCavityMatchesTheSteadySolution)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "20000 steps on 1089 nodes take minutes under the sanitizers; the normal build runs this test";
-#endif
     // 32 by 32 cells at Re = 10, the lid moving at u = 1. At t = 2 the flow
     // has settled: the slowest Stokes mode of the square decays like
     // exp(-52 t / Re).
